@@ -1,0 +1,100 @@
+#include "cli/CliContext.h"
+
+#include "core/app/DataFolder.h"
+#include "core/app/EmbeddedData.h"
+#include "core/db/NameDatabase.h"
+
+#include <iostream>
+#include <unistd.h>
+
+namespace seldora::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ProgramDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+} // namespace
+
+bool OptionTakesValue(const std::string& name) {
+    static const std::vector<std::string> flags = {"--json", "--version", "--auto-favourable", "--rule23", "--help"};
+    for (const auto& f : flags)
+        if (f == name) return false;
+    return true;
+}
+
+CliContext::CliContext(std::vector<std::string> args, std::ostream& out, std::ostream& err)
+    : m_args(std::move(args)), m_out(out), m_err(err) {}
+
+CliContext::~CliContext() = default;
+
+void CliContext::parse(size_t first) {
+    for (size_t i = first; i < m_args.size(); ++i) {
+        const std::string& a = m_args[i];
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            if (OptionTakesValue(a)) {
+                if (i + 1 >= m_args.size()) throw CliError{"missing value for " + a};
+                m_options[a] = m_args[++i];
+            } else {
+                m_options[a] = "";
+            }
+        } else {
+            m_positional.push_back(a);
+        }
+    }
+    m_json = m_options.count("--json") > 0;
+}
+
+std::optional<std::string> CliContext::option(const std::string& name) const {
+    auto it = m_options.find(name);
+    if (it == m_options.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> CliContext::inputs() const {
+    if (m_positional.size() == 1 && m_positional[0] == "-") {
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) lines.push_back(line);
+        }
+        return lines;
+    }
+    return m_positional;
+}
+
+const fs::path& CliContext::dataDir() {
+    if (!m_dataDir.empty()) return m_dataDir;
+    StartupInputs in;
+    if (auto root = option("--data-root")) in.roots = {fs::absolute(*root)};
+    else in.roots = DefaultDataRoots();
+    in.programDir = ProgramDir();
+    in.databaseImage = EmbeddedDatabaseImage();
+    in.surnameIndexPage = EmbeddedSurnameIndexPage();
+    StartupOutcome outcome = PrepareDataFolder(in);
+    if (outcome.dataDir.empty()) throw CliError{"无法创建数据文件夹"};
+    m_dataDir = outcome.dataDir;
+    return m_dataDir;
+}
+
+NameDatabase& CliContext::database() {
+    if (m_database) return *m_database;
+    auto db = std::make_unique<NameDatabase>();
+    if (!db->open(dataDir() / kDatabaseFileName))
+        throw CliError{"数据库无法打开：" + (dataDir() / kDatabaseFileName).string()};
+    m_database = std::move(db);
+    return *m_database;
+}
+
+void CliContext::print(const nlohmann::json& object, const std::string& plain) {
+    if (m_json) m_out << object.dump() << "\n";
+    else m_out << plain << "\n";
+}
+
+} // namespace seldora::cli

@@ -1,0 +1,81 @@
+#pragma once
+// What every subcommand of seldora-cli gets: the parsed options, the streams, and the data folder on demand.
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seldora {
+class NameDatabase;
+}
+
+namespace seldora::cli {
+
+// A failure that the dispatcher prints on stderr and answers with exit code 2.
+struct CliError {
+    std::string message;
+};
+
+class CliContext {
+public:
+    CliContext(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+    ~CliContext();
+
+    // Positional arguments after the subcommand words.
+    const std::vector<std::string>& positional() const { return m_positional; }
+    // "--name value" options; flags ("--name" alone) read as "".
+    std::optional<std::string> option(const std::string& name) const;
+    bool flag(const std::string& name) const { return option(name).has_value(); }
+    bool json() const { return m_json; }
+
+    // Positional arguments, or one per line from standard input when the only one is "-".
+    std::vector<std::string> inputs() const;
+
+    // The data folder after the start-up steps (reset marker, probe, unpacking); throws CliError when
+    // no data folder can be written.
+    const std::filesystem::path& dataDir();
+    // The database, opened on first use; throws CliError when it cannot be opened.
+    NameDatabase& database();
+
+    // Prints one result: the JSON object with --json, else the plain text.
+    void print(const nlohmann::json& object, const std::string& plain);
+    std::ostream& out() { return m_out; }
+    std::ostream& err() { return m_err; }
+
+    void parse(size_t firstArgument);
+
+private:
+    std::vector<std::string> m_args;
+    std::vector<std::string> m_positional;
+    std::map<std::string, std::string> m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    bool m_json = false;
+    std::filesystem::path m_dataDir;
+    std::unique_ptr<NameDatabase> m_database;
+};
+
+// Options that take a value; every other "--x" is a flag. Subcommands add their flags to the list.
+bool OptionTakesValue(const std::string& name);
+
+using CommandHandler = std::function<int(CliContext&)>;
+
+struct CliCommand {
+    std::vector<std::string> words; // e.g. {"profile", "save"}
+    std::string usage;
+    CommandHandler run;
+};
+
+// Runs the program's command line; returns the exit code.
+int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err);
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Each subsystem adds its subcommands here.
+void AddAppCommands(std::vector<CliCommand>& commands);
+
+} // namespace seldora::cli

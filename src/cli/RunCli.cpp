@@ -1,0 +1,77 @@
+#include "cli/CliContext.h"
+
+#include <iostream>
+
+namespace seldora::cli {
+
+namespace {
+
+constexpr const char* kVersion = "0.1";
+
+std::vector<CliCommand> AllCommands() {
+    std::vector<CliCommand> commands;
+    AddAppCommands(commands);
+    return commands;
+}
+
+void PrintUsage(std::ostream& err, const std::vector<CliCommand>& commands) {
+    err << "usage: seldora-cli [--data-root DIR] [--json] COMMAND ...\n";
+    for (const auto& c : commands) err << "  " << c.usage << "\n";
+}
+
+// The command whose words open the argument list, the longest match first.
+const CliCommand* FindCommand(const std::vector<CliCommand>& commands, const std::vector<std::string>& words) {
+    const CliCommand* best = nullptr;
+    for (const auto& c : commands) {
+        if (c.words.size() > words.size()) continue;
+        bool match = true;
+        for (size_t i = 0; i < c.words.size() && match; ++i) match = c.words[i] == words[i];
+        if (match && (!best || c.words.size() > best->words.size())) best = &c;
+    }
+    return best;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto commands = AllCommands();
+    // Global options may stand before the command words; the words are the first non-option arguments.
+    std::vector<std::string> words, rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--version") {
+            out << "seldora-cli " << kVersion << "\n";
+            return 0;
+        }
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            rest.push_back(a);
+            if (OptionTakesValue(a) && i + 1 < args.size()) rest.push_back(args[++i]);
+        } else if (words.size() < 2) {
+            words.push_back(a);
+        } else {
+            rest.push_back(a);
+        }
+    }
+    const CliCommand* command = FindCommand(commands, words);
+    if (!command) {
+        PrintUsage(err, commands);
+        return 2;
+    }
+    // Words beyond the command's own are positional arguments.
+    std::vector<std::string> ordered(words.begin() + command->words.size(), words.end());
+    ordered.insert(ordered.end(), rest.begin(), rest.end());
+    CliContext context(ordered, out, err);
+    try {
+        context.parse(0);
+        return command->run(context);
+    } catch (const CliError& e) {
+        err << e.message << "\n";
+        return 2;
+    }
+}
+
+int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    return RunCli(std::vector<std::string>(argv + 1, argv + argc), out, err);
+}
+
+} // namespace seldora::cli

@@ -1,0 +1,62 @@
+#pragma once
+// The data folder: which root holds "<root>/seldora/data/", the reset marker and the first-start files.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace seldora {
+
+inline constexpr const char* kSettingsFileName = "seldora.ini";
+inline constexpr const char* kDatabaseFileName = "newdata.dll";
+inline constexpr const char* kSurnameIndexFileName = "姓氏起源.htm";
+inline constexpr const char* kProbeFileName = "1.txt";
+inline constexpr const char* kResetMarkerName = "run.ini";
+inline constexpr const char* kProfileSection = "个人信息";
+inline constexpr const char* kInitialDataKey = "初始数据";
+
+// The roots tried in order: $XDG_DATA_HOME (default ~/.local/share), then the system temporary folder.
+std::vector<std::filesystem::path> DefaultDataRoots();
+
+// "<root>/seldora/" and "<root>/seldora/data/".
+std::filesystem::path SeldoraFolder(const std::filesystem::path& root);
+std::filesystem::path DataDirOf(const std::filesystem::path& root);
+
+// What the start-up needs from outside: the roots, the program folder (for the reset marker) and the
+// stored files that the first start writes out.
+struct StartupInputs {
+    std::vector<std::filesystem::path> roots;
+    std::filesystem::path programDir;
+    std::string_view databaseImage; // a PackedBlob
+    std::string_view surnameIndexPage;
+};
+
+struct StartupOutcome {
+    std::filesystem::path dataDir; // empty when no root could be written
+    bool resetDone = false;
+    bool databaseReplaced = false; // written from the stored image this start
+    bool hasSettingsFile = false;
+};
+
+// If the reset marker exists in the program folder: deletes it, then every root's seldora folder.
+bool ApplyResetMarker(const std::filesystem::path& programDir, const std::vector<std::filesystem::path>& roots);
+
+// Creates "<root>/seldora/data/" in the first root where the probe file can be written; later roots are
+// only tried when an earlier one fails. Returns the data folder, or an empty path when none works.
+std::filesystem::path ChooseDataDir(const std::vector<std::filesystem::path>& roots);
+
+// When the settings file says "初始数据=是": deletes the database and clears the key. Returns whether it did.
+bool ApplyInitialDataKey(const std::filesystem::path& dataDir);
+
+// Writes the database and the surname index page when they are missing. Returns whether the database
+// was written (an image that cannot be unpacked still leaves an empty file).
+bool EnsureDataFiles(const std::filesystem::path& dataDir, std::string_view databaseImage,
+                     std::string_view surnameIndexPage);
+
+// The whole sequence above, in order.
+StartupOutcome PrepareDataFolder(const StartupInputs& inputs);
+
+// Writes an empty reset marker into the program folder; the next start wipes the data folders.
+bool WriteResetMarker(const std::filesystem::path& programDir);
+
+} // namespace seldora

@@ -1,0 +1,90 @@
+#include "core/app/ProfileSave.h"
+
+#include "core/app/DataFolder.h"
+#include "core/app/SettingsFile.h"
+#include "core/text/Gbk.h"
+#include "core/text/Utf8.h"
+
+namespace seldora {
+
+std::optional<ProfileRefusal> CheckProfileFields(const BabyProfile& p) {
+    const int surnameBytes = GbkLength(p.surname);
+    const bool compound = surnameBytes == 4;
+    if (surnameBytes > 4) return ProfileRefusal{"姓氏不能超过3个字", ProfileField::Surname};
+    if (surnameBytes < 2) return ProfileRefusal{"请输入姓氏", ProfileField::Surname};
+    if (p.fixedEnabled && GbkLength(p.fixedCharacter) != 2)
+        return ProfileRefusal{"勾选自定义某字时，请输入一个汉字", ProfileField::FixedCharacter};
+    if (p.nameLength == "二字" && compound)
+        return ProfileRefusal{"复姓不可选择总长为两个字的名字", ProfileField::NameLength};
+    if (p.nameLength == "二字" && p.fixedEnabled && (p.fixedPosition == "3" || p.fixedPosition == "4"))
+        return ProfileRefusal{"名字总长为二字时，不可自定义第3或第4个字", ProfileField::FixedPosition};
+    if (compound && p.nameLength == "四字" && p.fixedEnabled && p.fixedPosition == "4")
+        return ProfileRefusal{"复姓取四字名字时，不可指定名字的第四个字", ProfileField::FixedPosition};
+    if (compound && p.fixedEnabled && p.fixedPosition == "2")
+        return ProfileRefusal{"复姓时，不可指定名字的第2个字", ProfileField::FixedPosition};
+    return std::nullopt;
+}
+
+std::optional<ProfileRefusal> CheckElementCount(const BabyProfile& p) {
+    int ticked = 0;
+    for (bool on : p.elements) ticked += on ? 1 : 0;
+    if (ticked > NameLengthCount(p.nameLength))
+        return ProfileRefusal{"可包含五行个数超过名字总个数，请重新选择！", ProfileField::None};
+    return std::nullopt;
+}
+
+void MatchFavourableElements(BabyProfile& p, const std::string& favourableText) {
+    for (int i = 0; i < 5; ++i)
+        if (!p.elementLocked[i]) p.elements[i] = false;
+    for (int i = 0; i < 5; ++i)
+        if (favourableText.find(kElements[i]) != std::string::npos) p.elements[i] = true;
+}
+
+std::string ApplySurnameElements(BabyProfile& p, const std::string& surnameText,
+                                 const std::function<std::string(const std::string&)>& charElement) {
+    const std::string trimmed = RemoveSpaces(surnameText);
+    const int bytes = GbkLength(trimmed);
+    if (bytes != 2 && bytes != 4 && bytes >= 2) return surnameText;
+    p.elements.fill(false);
+    p.elementLocked.fill(false);
+    if (bytes < 2) return trimmed;
+    for (const std::string& c : Utf8Characters(trimmed)) {
+        const int i = ElementIndex(charElement(c));
+        if (i < 0) continue;
+        p.elements[i] = true;
+        p.elementLocked[i] = true;
+    }
+    return bytes == 4 ? trimmed : surnameText;
+}
+
+ProfileSaveResult SaveProfile(BabyProfile& p, const std::filesystem::path& dataDir, Dialogs& dialogs,
+                              const ProfileHooks& hooks) {
+    ProfileSaveResult result;
+    p.surname = RemoveSpaces(p.surname);
+    p.fixedCharacter = RemoveSpaces(p.fixedCharacter);
+    auto refuse = [&](ProfileRefusal refusal) {
+        dialogs.message(refusal.message);
+        result.refusal = std::move(refusal);
+        return result;
+    };
+    if (auto refusal = CheckProfileFields(p)) return refuse(*refusal);
+
+    result.favourableText = hooks.favourableElement ? RemoveSpaces(hooks.favourableElement(p)) : std::string{};
+    if (p.matchFavourable) MatchFavourableElements(p, result.favourableText);
+
+    bool tickedUnlocked = false;
+    for (int i = 0; i < 5; ++i) tickedUnlocked |= p.elements[i] && !p.elementLocked[i];
+    if (tickedUnlocked || p.matchFavourable) dialogs.message(kSlowGenerationNotice);
+    if (auto refusal = CheckElementCount(p)) return refuse(*refusal);
+
+    const std::filesystem::path settings = dataDir / kSettingsFileName;
+    const auto stored = ReadStoredProfile(settings);
+    result.surnameChanged = !stored || stored->surname != p.surname;
+
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    result.saved = WriteProfile(settings, p);
+    return result;
+}
+
+} // namespace seldora

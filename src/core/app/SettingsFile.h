@@ -1,0 +1,29 @@
+#pragma once
+// The baby profile in "seldora.ini", section "个人信息", written key by key in a fixed order.
+#include "core/app/BabyProfile.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace seldora {
+
+// The stored values as texts, exactly as they stand in the file (missing keys read as "").
+struct StoredProfile {
+    std::string surname, nameLength, gender, year, month, day, hour, minute;
+    std::string fixedEnabled, fixedPosition, fixedCharacter;
+    std::array<std::string, 5> elements;
+    std::string matchFavourable, rule23;
+};
+
+// nullopt when the file does not exist or cannot be read.
+std::optional<StoredProfile> ReadStoredProfile(const std::filesystem::path& settingsFile);
+
+// Applies stored texts onto a profile the way the baby page does: a name length or position that is not
+// one of the combo's items leaves the current value; switches are on exactly when the text is "是";
+// gender is boy exactly when "男". The element locks are left alone.
+void ApplyStoredProfile(const StoredProfile& stored, BabyProfile& profile);
+
+// Writes every profile key in order (not "初始数据"), keeping the other keys already in the file.
+bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& profile);
+
+} // namespace seldora

@@ -1,0 +1,12 @@
+#pragma once
+#include "core/app/BabyProfile.h"
+
+#include <string>
+
+namespace seldora {
+
+// The favourable-element text of the profile's birth moment (year, month, day and hour; minutes ignored),
+// spaces removed.
+std::string FavourableElementOfBirth(const BabyProfile& profile);
+
+} // namespace seldora

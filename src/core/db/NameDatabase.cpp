@@ -1,0 +1,127 @@
+#include "core/db/NameDatabase.h"
+
+#include <system_error>
+
+namespace seldora {
+
+const std::string& NameDatabaseSchema() {
+    static const std::string schema = R"SQL(
+CREATE TABLE IF NOT EXISTS N81 (num TEXT, yy TEXT, jx TEXT, "as" TEXT, content TEXT);
+CREATE INDEX IF NOT EXISTS N81_num ON N81(num);
+CREATE TABLE IF NOT EXISTS SC (title TEXT, yy TEXT, jx TEXT, content TEXT, jcy TEXT, jx1 TEXT, cgy TEXT,
+                               jx2 TEXT, rjgx TEXT, jx3 TEXT, xg TEXT);
+CREATE INDEX IF NOT EXISTS SC_title ON SC(title);
+CREATE TABLE IF NOT EXISTS 字典 (id NUMERIC, zi TEXT, py TEXT, wubi TEXT, bushou TEXT, bihua NUMERIC,
+                               pinyin TEXT, jijie TEXT, xiangjie TEXT);
+CREATE INDEX IF NOT EXISTS 字典_zi ON 字典(zi);
+CREATE TABLE IF NOT EXISTS 姓氏起源 (姓氏 TEXT, 内容 BLOB, ID INTEGER);
+CREATE INDEX IF NOT EXISTS 姓氏起源_姓氏 ON 姓氏起源(姓氏);
+CREATE TABLE IF NOT EXISTS 诗词 (ID INTEGER, 朝代 TEXT, 诗人 TEXT, 诗名 TEXT, 诗句 TEXT);
+CREATE INDEX IF NOT EXISTS 诗词_诗人 ON 诗词(诗人);
+CREATE INDEX IF NOT EXISTS 诗词_诗名 ON 诗词(诗名);
+CREATE TABLE IF NOT EXISTS 生成名字 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 名字 TEXT, 汉字拼音 TEXT,
+                                  汉字五行 TEXT, 汉字笔画 TEXT, 康熙笔画 TEXT, 五格 TEXT, 评分 INTEGER,
+                                  模式 TEXT, 姓氏 TEXT);
+CREATE UNIQUE INDEX IF NOT EXISTS 生成名字_名字 ON 生成名字(名字);
+CREATE INDEX IF NOT EXISTS 生成名字_姓氏 ON 生成名字(姓氏, 评分);
+CREATE TABLE IF NOT EXISTS 自选列表 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 名字 TEXT, 文件名 TEXT, 姓氏 TEXT);
+CREATE INDEX IF NOT EXISTS 自选列表_名字 ON 自选列表(名字);
+CREATE TABLE IF NOT EXISTS 排除汉字 (id INTEGER PRIMARY KEY AUTOINCREMENT, 汉字 TEXT, 姓氏 TEXT);
+)SQL";
+    return schema;
+}
+
+bool NameDatabase::open(const std::filesystem::path& path) {
+    std::lock_guard guard(m_lock);
+    close();
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 || ec) return false;
+    if (!m_db.open(path)) return false;
+    // One writer at a time without a disk flush per row: names are written in long runs.
+    m_db.executeScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    m_insertName = m_db.prepare("INSERT OR IGNORE INTO 生成名字(名字,姓氏,模式,汉字拼音,汉字五行,汉字笔画,康熙笔画,五格,评分) "
+                                "VALUES (?,?,?,?,?,?,?,?,?)");
+    if (!m_insertName.valid()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+void NameDatabase::close() {
+    std::lock_guard guard(m_lock);
+    m_insertName = SqliteStatement{};
+    m_db.close();
+}
+
+bool NameDatabase::storeNameRecord(const NameRecord& r) {
+    std::lock_guard guard(m_lock);
+    if (!m_insertName.valid()) return false;
+    if (!m_insertName.run({r.name, r.surname, r.mode, r.pinyin, r.elements, r.strokes, r.kangxi, r.grids,
+                           static_cast<int64_t>(r.score)}))
+        return false;
+    return m_db.changes() > 0;
+}
+
+bool NameDatabase::hasName(const std::string& fullName) {
+    std::lock_guard guard(m_lock);
+    return m_db.query("SELECT 1 FROM 生成名字 WHERE 名字 = ? LIMIT 1", {fullName}).rowCount() > 0;
+}
+
+std::vector<NameRecord> NameDatabase::namesOfSurname(const std::string& surname, const std::string& mode) {
+    std::lock_guard guard(m_lock);
+    QueryResult rows = mode.empty()
+                           ? m_db.query("SELECT * FROM 生成名字 WHERE 姓氏 = ? ORDER BY 评分 DESC, ID", {surname})
+                           : m_db.query("SELECT * FROM 生成名字 WHERE 姓氏 = ? AND 模式 = ? ORDER BY 评分 DESC, ID",
+                                        {surname, mode});
+    std::vector<NameRecord> records;
+    records.reserve(rows.rowCount());
+    for (size_t i = 0; i < rows.rowCount(); ++i) records.push_back(NameRecordFromRow(rows, i));
+    return records;
+}
+
+int NameDatabase::deleteNamesOfSurname(const std::string& surname) {
+    std::lock_guard guard(m_lock);
+    if (!m_db.execute("DELETE FROM 生成名字 WHERE 姓氏 = ?", {surname})) return 0;
+    return m_db.changes();
+}
+
+int NameDatabase::countNames() {
+    std::lock_guard guard(m_lock);
+    return std::atoi(m_db.query("SELECT count(*) FROM 生成名字").field(0, size_t{0}).c_str());
+}
+
+QueryResult NameDatabase::query(const std::string& sql, const std::vector<SqlValue>& params) {
+    std::lock_guard guard(m_lock);
+    return m_db.query(sql, params);
+}
+
+bool NameDatabase::execute(const std::string& sql, const std::vector<SqlValue>& params) {
+    std::lock_guard guard(m_lock);
+    return m_db.execute(sql, params);
+}
+
+std::vector<std::string> NameDatabase::tableNames() {
+    std::lock_guard guard(m_lock);
+    QueryResult r = m_db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                               "ORDER BY name");
+    std::vector<std::string> names;
+    for (auto& row : r.rows) names.push_back(row[0]);
+    return names;
+}
+
+NameRecord NameRecordFromRow(const QueryResult& r, size_t row) {
+    NameRecord n;
+    n.name = r.field(row, "名字");
+    n.surname = r.field(row, "姓氏");
+    n.mode = r.field(row, "模式");
+    n.pinyin = r.field(row, "汉字拼音");
+    n.elements = r.field(row, "汉字五行");
+    n.strokes = r.field(row, "汉字笔画");
+    n.kangxi = r.field(row, "康熙笔画");
+    n.grids = r.field(row, "五格");
+    n.score = std::atoi(r.field(row, "评分").c_str());
+    return n;
+}
+
+} // namespace seldora

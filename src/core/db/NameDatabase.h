@@ -1,0 +1,54 @@
+#pragma once
+// The one database file of the program, "newdata.dll": reference tables and the user's names and favourites.
+#include "core/db/NameRecord.h"
+#include "core/db/Sqlite.h"
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seldora {
+
+// The statements that create every table and index of the file (reference tables empty).
+const std::string& NameDatabaseSchema();
+
+class NameDatabase {
+public:
+    // Opens an existing file; false when it is missing, empty or not a database of ours.
+    bool open(const std::filesystem::path& path);
+    void close();
+    bool isOpen() const { return m_db.isOpen(); }
+
+    // The lock that makes the database sequences of several threads take turns. Hold it around every
+    // sequence that must not interleave with another thread's (the calls below take it themselves).
+    std::recursive_mutex& lock() { return m_lock; }
+    SqliteConnection& connection() { return m_db; }
+
+    // Inserts the record unless a row with the same full name exists (whatever its surname or mode).
+    // Returns whether a row was inserted.
+    bool storeNameRecord(const NameRecord& record);
+    bool hasName(const std::string& fullName);
+    // Generated names of a surname, best score first; `mode` empty for every mode.
+    std::vector<NameRecord> namesOfSurname(const std::string& surname, const std::string& mode = {});
+    // Deletes the generated names of one surname; returns how many rows went.
+    int deleteNamesOfSurname(const std::string& surname);
+    int countNames();
+
+    // Generic reads for the other tables; failures give an empty result.
+    QueryResult query(const std::string& sql, const std::vector<SqlValue>& params = {});
+    bool execute(const std::string& sql, const std::vector<SqlValue>& params = {});
+
+    // The names of every table in the file.
+    std::vector<std::string> tableNames();
+
+private:
+    SqliteConnection m_db;
+    SqliteStatement m_insertName;
+    std::recursive_mutex m_lock;
+};
+
+NameRecord NameRecordFromRow(const QueryResult& result, size_t row);
+
+} // namespace seldora

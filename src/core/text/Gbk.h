@@ -1,0 +1,21 @@
+#pragma once
+// Text crosses the program's edges (files, database pages, the network) as GBK; inside it is UTF-8.
+// GB18030 is used for the conversion: byte-identical to GBK for every GBK character and lossless beyond.
+#include <string>
+#include <string_view>
+
+namespace seldora {
+
+// Length of a text as the GBK byte count: an ASCII character counts 1, any other character 2.
+int GbkLength(std::string_view utf8);
+
+// UTF-8 -> GB18030 bytes. Invalid UTF-8 sequences are replaced by '?'.
+std::string ToGbk(std::string_view utf8);
+
+// GB18030 bytes -> UTF-8. Undecodable bytes are replaced by U+FFFD.
+std::string FromGbk(std::string_view gbk);
+
+// Whether the text is valid UTF-8.
+bool IsValidUtf8(std::string_view text);
+
+} // namespace seldora

@@ -1,0 +1,36 @@
+#pragma once
+// Small UTF-8 helpers: walking code points and splitting a text into characters.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace seldora {
+
+inline constexpr char32_t kInvalidCodePoint = 0xFFFFFFFF;
+
+// Decodes one code point at `pos` and advances it; a malformed byte yields kInvalidCodePoint and advances by one.
+char32_t DecodeUtf8(std::string_view text, size_t& pos);
+
+std::string EncodeUtf8(char32_t cp);
+
+template <typename F> void ForEachCodePoint(std::string_view text, F&& f) {
+    size_t pos = 0;
+    while (pos < text.size()) f(DecodeUtf8(text, pos));
+}
+
+// The text cut into its characters, each as its own UTF-8 string.
+std::vector<std::string> Utf8Characters(std::string_view text);
+
+// Number of characters (code points) in the text.
+size_t Utf8Length(std::string_view text);
+
+// The text with every ASCII space removed.
+std::string RemoveSpaces(std::string_view text);
+
+// The text without leading and trailing ASCII white space.
+std::string Trim(std::string_view text);
+
+// Whether the code point is a CJK ideograph (the unified blocks and their extensions, compatibility ideographs).
+bool IsHanCodePoint(char32_t cp);
+
+} // namespace seldora

@@ -1,0 +1,116 @@
+#include "core/app/DataFolder.h"
+#include "core/app/Files.h"
+#include "core/app/IniFile.h"
+#include "core/text/PackedBlob.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace seldora;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The inputs keep a view of `image`: the caller keeps it alive.
+StartupInputs Inputs(const test::TempDir& dir, std::vector<fs::path> roots, const std::string& image) {
+    StartupInputs in;
+    in.roots = std::move(roots);
+    in.programDir = dir / "program";
+    fs::create_directories(in.programDir);
+    in.databaseImage = image;
+    in.surnameIndexPage = "<html>index</html>";
+    return in;
+}
+
+} // namespace
+
+TEST(DataFolder, FirstStartWritesTheFilesAndSecondStartKeepsThem) {
+    test::TempDir dir;
+    const std::string image = PackBlob("database bytes");
+    auto in = Inputs(dir, {dir / "root"}, image);
+    StartupOutcome first = PrepareDataFolder(in);
+    EXPECT_EQ(first.dataDir, dir / "root" / "seldora" / "data");
+    EXPECT_TRUE(first.databaseReplaced);
+    EXPECT_EQ(ReadFileBytes(first.dataDir / "newdata.dll"), "database bytes");
+    EXPECT_EQ(ReadFileBytes(first.dataDir / "姓氏起源.htm"), "<html>index</html>");
+    EXPECT_TRUE(fs::exists(first.dataDir / "1.txt"));
+
+    WriteFileAtomically(first.dataDir / "newdata.dll", "user names");
+    WriteFileAtomically(first.dataDir / "姓氏起源.htm", "edited");
+    StartupOutcome second = PrepareDataFolder(in);
+    EXPECT_FALSE(second.databaseReplaced);
+    EXPECT_EQ(ReadFileBytes(second.dataDir / "newdata.dll"), "user names");
+    EXPECT_EQ(ReadFileBytes(second.dataDir / "姓氏起源.htm"), "edited");
+}
+
+TEST(DataFolder, FallsBackToTheNextRootWhenTheFirstIsNotWritable) {
+    // A plain file where the root folder should be blocks it even for root, who writes through permissions.
+    test::TempDir dir;
+    test::WriteText(dir / "blocked", "a file, not a folder");
+    const std::string image = PackBlob("db");
+    auto in = Inputs(dir, {dir / "blocked", dir / "second"}, image);
+    StartupOutcome out = PrepareDataFolder(in);
+    EXPECT_EQ(out.dataDir, dir / "second" / "seldora" / "data");
+    EXPECT_EQ(ChooseDataDir({dir / "blocked"}), fs::path());
+}
+
+TEST(DataFolder, UnreadableImageLeavesAnEmptyDatabaseFile) {
+    test::TempDir dir;
+    const std::string image = "not a packed blob";
+    auto in = Inputs(dir, {dir / "root"}, image);
+    StartupOutcome out = PrepareDataFolder(in);
+    EXPECT_EQ(ReadFileBytes(out.dataDir / "newdata.dll"), "");
+}
+
+TEST(DataFolder, ResetMarkerWipesEveryRootsSeldoraFolderOnly) {
+    test::TempDir dir;
+    test::WriteText(dir / "r1" / "seldora" / "data" / "seldora.ini", "x");
+    test::WriteText(dir / "r2" / "seldora" / "data" / "newdata.dll", "y");
+    test::WriteText(dir / "r1" / "other" / "keep.txt", "keep");
+    // A link inside the tree must be removed, not followed.
+    test::WriteText(dir / "outside" / "precious.txt", "precious");
+    fs::create_directory_symlink(dir / "outside", dir / "r1" / "seldora" / "link");
+    const std::string image = PackBlob("fresh");
+    auto in = Inputs(dir, {dir / "r1", dir / "r2"}, image);
+    ASSERT_TRUE(WriteResetMarker(in.programDir));
+
+    StartupOutcome out = PrepareDataFolder(in);
+    EXPECT_TRUE(out.resetDone);
+    EXPECT_FALSE(fs::exists(in.programDir / "run.ini"));
+    EXPECT_FALSE(fs::exists(dir / "r1" / "seldora" / "data" / "seldora.ini"));
+    EXPECT_FALSE(fs::exists(dir / "r2" / "seldora"));
+    EXPECT_TRUE(fs::exists(dir / "r1" / "other" / "keep.txt"));
+    EXPECT_TRUE(fs::exists(dir / "outside" / "precious.txt"));
+    EXPECT_EQ(ReadFileBytes(out.dataDir / "newdata.dll"), "fresh");
+}
+
+TEST(DataFolder, ResetRefusesASeldoraFolderThatIsALink) {
+    test::TempDir dir;
+    test::WriteText(dir / "elsewhere" / "data" / "x.txt", "x");
+    fs::create_directories(dir / "r1");
+    fs::create_directory_symlink(dir / "elsewhere", dir / "r1" / "seldora");
+    fs::create_directories(dir / "program");
+    WriteResetMarker(dir / "program");
+    ApplyResetMarker(dir / "program", {dir / "r1"});
+    EXPECT_TRUE(fs::exists(dir / "elsewhere" / "data" / "x.txt"));
+}
+
+TEST(DataFolder, InitialDataKeyReplacesTheDatabaseAndKeepsTheProfile) {
+    test::TempDir dir;
+    const std::string image = PackBlob("fresh image");
+    auto in = Inputs(dir, {dir / "root"}, image);
+    const fs::path data = DataDirOf(dir / "root");
+    test::WriteText(data / "newdata.dll", "old names");
+    IniFile ini;
+    ini.setValue("个人信息", "姓氏", "张");
+    ini.setValue("个人信息", "初始数据", "是");
+    ini.save(data / "seldora.ini");
+
+    PrepareDataFolder(in);
+    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), "fresh image");
+    IniFile after;
+    after.load(data / "seldora.ini");
+    EXPECT_EQ(after.value("个人信息", "初始数据"), "");
+    EXPECT_TRUE(after.contains("个人信息", "初始数据"));
+    EXPECT_EQ(after.value("个人信息", "姓氏"), "张");
+}
