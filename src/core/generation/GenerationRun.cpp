@@ -1,0 +1,96 @@
+#include "core/generation/GenerationRun.h"
+
+#include "core/app/BabyProfile.h"
+#include "core/db/NameDatabase.h"
+#include "core/generation/Pools.h"
+#include "core/text/Gbk.h"
+#include "core/text/Utf8.h"
+
+#include <mutex>
+
+namespace seldora {
+
+const CharacterPool& PoolFor(NameShape shape, bool star) {
+    static const CharacterPool male(MalePool), female(FemalePool), starMale(StarMalePool),
+        starFemale(StarFemalePool);
+    if (star) return IsBoyShape(shape) ? starMale : starFemale;
+    return IsBoyShape(shape) ? male : female;
+}
+
+bool ContainsElements(const std::string& elementText, const std::array<bool, 5>& wanted) {
+    for (int i = 0; i < 5; ++i)
+        if (wanted[i] && elementText.find(kElements[i]) == std::string::npos) return false;
+    return true;
+}
+
+GenerationRun::GenerationRun(GenerationSettings settings, GenerationMode mode, GeneratedNameSet& generated,
+                             Random& random, const CandidateJudge& judge, NameDatabase* database)
+    : m_settings(std::move(settings)), m_mode(mode), m_generated(generated), m_random(random), m_judge(judge),
+      m_database(database), m_pool(PoolFor(m_settings.shape, m_settings.star)),
+      m_attempts(RunParametersOf(mode).attempts) {
+    m_settings.surname = RemoveSpaces(m_settings.surname);
+}
+
+AttemptOutcome GenerationRun::attempt(GenerationMode currentMode) {
+    AttemptOutcome out;
+    if (finished()) return out;
+    ++m_done;
+    const bool singleSurname = GbkLength(m_settings.surname) == 2;
+    GivenNameDraw draw = DrawGivenName(m_settings.shape, m_pool, m_settings.fixed, singleSurname, m_random);
+    if (!draw.error.empty()) {
+        // One message is enough: the same setting would fail every following attempt too.
+        out.result = AttemptResult::SettingError;
+        out.error = draw.error;
+        m_stopped = true;
+        return out;
+    }
+    std::string fullName = m_settings.surname;
+    for (const auto& c : draw.characters) fullName += c;
+    fullName = RemoveSpaces(fullName);
+    const std::string& surname = m_settings.surname;
+
+    const int score = m_judge.score(fullName, surname);
+    const int threshold = ScoreThreshold(currentMode, m_settings.nameLength, m_settings.fixed.enabled);
+    if (!(score - threshold > 0.0000001)) return out;
+    if (!m_generated.insert(fullName).second) {
+        out.result = AttemptResult::Repeated;
+        return out;
+    }
+    std::string elements = m_judge.elements(fullName, surname);
+    if (!ContainsElements(elements, m_settings.elements)) {
+        out.result = AttemptResult::MissingElement;
+        return out;
+    }
+    out.result = AttemptResult::Accepted;
+    out.record = NameRecord{fullName,
+                            surname,
+                            ModeText(currentMode),
+                            m_judge.pinyin(fullName, surname),
+                            std::move(elements),
+                            m_judge.strokes(fullName, surname),
+                            m_judge.kangxi(fullName, surname),
+                            m_judge.grids(fullName, surname),
+                            score};
+    if (m_database) out.stored = m_database->storeNameRecord(out.record);
+    return out;
+}
+
+std::string GenerationRun::attemptBatch(int count, GenerationMode currentMode,
+                                        const std::function<void(const AttemptOutcome&)>& onAccepted) {
+    std::unique_lock<std::recursive_mutex> guard;
+    std::optional<SqliteTransaction> transaction;
+    if (m_database && m_database->isOpen()) {
+        guard = std::unique_lock(m_database->lock());
+        transaction.emplace(m_database->connection());
+    }
+    std::string error;
+    for (int i = 0; i < count && !finished(); ++i) {
+        AttemptOutcome outcome = attempt(currentMode);
+        if (outcome.result == AttemptResult::SettingError) error = outcome.error;
+        if (outcome.result == AttemptResult::Accepted && onAccepted) onAccepted(outcome);
+    }
+    if (transaction) transaction->commit();
+    return error;
+}
+
+} // namespace seldora

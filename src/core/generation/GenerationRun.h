@@ -1,0 +1,83 @@
+#pragma once
+// One classic, high-score or star run: a fixed number of attempts, each drawing a given name, judging
+// the full name and storing what passes. The caller drives it attempt by attempt (or in batches) so
+// that a window stays responsive and can stop it between attempts.
+#include "core/db/NameRecord.h"
+#include "core/generation/CandidateJudge.h"
+#include "core/generation/GenerationMode.h"
+#include "core/generation/PoolDraw.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <unordered_set>
+
+namespace seldora {
+
+class NameDatabase;
+
+// Full names produced since the last profile save; a name in it is neither shown nor stored again.
+using GeneratedNameSet = std::unordered_set<std::string>;
+
+struct GenerationSettings {
+    std::string surname; // spaces are removed
+    NameShape shape = NameShape::None;
+    std::string nameLength; // "二字", "三字", "四字": decides the high-score threshold
+    FixedCharacter fixed;
+    std::array<bool, 5> elements{}; // 金 木 水 火 土 that every accepted name must contain
+    bool star = false;              // draw from the star pools
+};
+
+enum class AttemptResult {
+    Accepted,       // shown; stored unless 生成名字 already had the name
+    BelowThreshold, // score too low
+    Repeated,       // produced before since the last save
+    MissingElement, // lacks a ticked element
+    SettingError,   // the fixed-character setting cannot be drawn; the run ends
+};
+
+struct AttemptOutcome {
+    AttemptResult result = AttemptResult::BelowThreshold;
+    NameRecord record;  // filled for Accepted
+    bool stored = false; // Accepted and newly written to 生成名字
+    std::string error;   // the message of a setting error
+};
+
+// Which pool a shape draws from.
+const CharacterPool& PoolFor(NameShape shape, bool star);
+
+// ElementText-style check: every ticked element occurs in the element text.
+bool ContainsElements(const std::string& elementText, const std::array<bool, 5>& wanted);
+
+class GenerationRun {
+public:
+    GenerationRun(GenerationSettings settings, GenerationMode mode, GeneratedNameSet& generated, Random& random,
+                  const CandidateJudge& judge, NameDatabase* database);
+
+    int attempts() const { return m_attempts; }
+    int done() const { return m_done; }
+    bool finished() const { return m_stopped || m_done >= m_attempts; }
+    void stop() { m_stopped = true; }
+
+    // One attempt. `currentMode` is the mode selected now: it decides the threshold and the mode text.
+    AttemptOutcome attempt(GenerationMode currentMode);
+
+    // Up to `count` attempts under the database lock and one transaction; calls `onAccepted` for every
+    // accepted row in attempt order. Returns the setting error, if one ended the run.
+    std::string attemptBatch(int count, GenerationMode currentMode,
+                             const std::function<void(const AttemptOutcome&)>& onAccepted);
+
+private:
+    GenerationSettings m_settings;
+    GenerationMode m_mode;
+    GeneratedNameSet& m_generated;
+    Random& m_random;
+    const CandidateJudge& m_judge;
+    NameDatabase* m_database;
+    const CharacterPool& m_pool;
+    int m_attempts;
+    int m_done = 0;
+    bool m_stopped = false;
+};
+
+} // namespace seldora
