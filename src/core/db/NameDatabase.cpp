@@ -5,7 +5,9 @@
 namespace seldora {
 
 const std::string& NameDatabaseSchema() {
+    // One transaction: a file system that flushes on every commit would otherwise pay for each statement.
     static const std::string schema = R"SQL(
+BEGIN;
 CREATE TABLE IF NOT EXISTS N81 (num TEXT, yy TEXT, jx TEXT, "as" TEXT, content TEXT);
 CREATE INDEX IF NOT EXISTS N81_num ON N81(num);
 CREATE TABLE IF NOT EXISTS SC (title TEXT, yy TEXT, jx TEXT, content TEXT, jcy TEXT, jx1 TEXT, cgy TEXT,
@@ -27,6 +29,7 @@ CREATE INDEX IF NOT EXISTS 生成名字_姓氏 ON 生成名字(姓氏, 评分);
 CREATE TABLE IF NOT EXISTS 自选列表 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 名字 TEXT, 文件名 TEXT, 姓氏 TEXT);
 CREATE INDEX IF NOT EXISTS 自选列表_名字 ON 自选列表(名字);
 CREATE TABLE IF NOT EXISTS 排除汉字 (id INTEGER PRIMARY KEY AUTOINCREMENT, 汉字 TEXT, 姓氏 TEXT);
+COMMIT;
 )SQL";
     return schema;
 }
