@@ -2,6 +2,7 @@
 
 #include "core/chars/CharElement.h"
 #include "core/chars/Strokes.h"
+#include "core/numerology/FiveGrids.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
@@ -60,6 +61,10 @@ std::string StrokeText(std::string_view fullName) {
 
 std::string KangxiText(std::string_view fullName) {
     return JoinPerCharacter(fullName, [](const std::string& c) { return std::to_string(KangxiStrokes(c)); });
+}
+
+std::string GridText(std::string_view fullName, std::string_view surname) {
+    return ComputeFiveGrids(fullName, surname).text();
 }
 
 } // namespace seldora

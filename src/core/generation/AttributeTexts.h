@@ -15,4 +15,7 @@ std::string ElementText(std::string_view fullName);
 std::string StrokeText(std::string_view fullName);
 std::string KangxiText(std::string_view fullName);
 
+// The five grids of the full name with its surname: "天格,人格,地格,外格,总格".
+std::string GridText(std::string_view fullName, std::string_view surname);
+
 } // namespace seldora

@@ -15,7 +15,9 @@ struct CandidateJudge {
     NameFn grids;     // GridText
 };
 
-// The program's own knowledge behind the judge.
-CandidateJudge DefaultCandidateJudge();
+class NumerologyTables;
+
+// The program's own knowledge behind the judge; `tables` must outlive it.
+CandidateJudge CandidateJudgeFor(const NumerologyTables& tables);
 
 } // namespace seldora

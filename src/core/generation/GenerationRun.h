@@ -58,6 +58,8 @@ public:
     int done() const { return m_done; }
     bool finished() const { return m_stopped || m_done >= m_attempts; }
     void stop() { m_stopped = true; }
+    // Fewer (or more) attempts than the mode's own number, for the command line.
+    void limitAttempts(int attempts) { m_attempts = attempts; }
 
     // One attempt. `currentMode` is the mode selected now: it decides the threshold and the mode text.
     AttemptOutcome attempt(GenerationMode currentMode);

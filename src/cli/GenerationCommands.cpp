@@ -1,0 +1,94 @@
+// seldora-cli generate: one classic, high-score or star run, printed and stored like the program's own.
+#include "cli/CliContext.h"
+#include "core/app/BabyProfile.h"
+#include "core/db/NameDatabase.h"
+#include "core/generation/GenerationRun.h"
+#include "core/numerology/NumerologyTables.h"
+
+namespace seldora::cli {
+
+namespace {
+
+GenerationMode ModeOf(const std::string& text) {
+    if (text == "经典") return GenerationMode::Classic;
+    if (text == "高分") return GenerationMode::HighScore;
+    if (text == "明星") return GenerationMode::Star;
+    throw CliError{"--mode 应为 经典、高分 或 明星"};
+}
+
+int IntegerOption(const CliContext& ctx, const std::string& name, int fallback, int low, int high) {
+    auto v = ctx.option(name);
+    if (!v) return fallback;
+    try {
+        size_t used = 0;
+        const long long n = std::stoll(*v, &used);
+        if (used == v->size() && n >= low && n <= high) return static_cast<int>(n);
+    } catch (const std::exception&) {
+    }
+    throw CliError{name + " 应为 " + std::to_string(low) + " 到 " + std::to_string(high) + " 之间的整数"};
+}
+
+GenerationSettings SettingsFrom(const CliContext& ctx) {
+    GenerationSettings s;
+    auto surname = ctx.option("--surname");
+    if (!surname || surname->empty()) throw CliError{"请输入姓氏"};
+    s.surname = *surname;
+    const std::string gender = ctx.option("--gender").value_or("男");
+    if (gender != "男" && gender != "女") throw CliError{"性别应为 男 或 女"};
+    s.nameLength = ctx.option("--length").value_or("三字");
+    s.shape = NameShapeOf(gender == "男", s.nameLength);
+    if (s.shape == NameShape::None) throw CliError{"--length 应为 二字、三字 或 四字"};
+    if (auto fixed = ctx.option("--fixed")) {
+        auto colon = fixed->find(':');
+        if (colon == std::string::npos) throw CliError{"--fixed 的格式应为 位置:汉字，例如 3:玉"};
+        s.fixed = {true, fixed->substr(0, colon), fixed->substr(colon + 1)};
+    }
+    if (auto elements = ctx.option("--elements"))
+        for (int i = 0; i < 5; ++i) s.elements[i] = elements->find(kElements[i]) != std::string::npos;
+    return s;
+}
+
+nlohmann::json RecordJson(const NameRecord& r, bool stored) {
+    return {{"名字", r.name},     {"姓氏", r.surname},   {"模式", r.mode},     {"汉字拼音", r.pinyin},
+            {"汉字五行", r.elements}, {"汉字笔画", r.strokes}, {"康熙笔画", r.kangxi}, {"五格", r.grids},
+            {"评分", r.score},    {"stored", stored}};
+}
+
+int Generate(CliContext& ctx) {
+    const GenerationMode mode = ModeOf(ctx.option("--mode").value_or("经典"));
+    GenerationSettings settings = SettingsFrom(ctx);
+    settings.star = mode == GenerationMode::Star;
+    const int attempts = IntegerOption(ctx, "--attempts", RunParametersOf(mode).attempts, 1, 1000000);
+    const int seed = IntegerOption(ctx, "--seed", 0, 0, 2147483647);
+
+    NameDatabase& db = ctx.database();
+    NumerologyTables tables(db);
+    const CandidateJudge judge = CandidateJudgeFor(tables);
+    GeneratedNameSet generated;
+    Random random(ctx.option("--seed") ? static_cast<uint64_t>(seed) : Random::ClockSeed());
+    GenerationRun run(settings, mode, generated, random, judge, &db);
+    run.limitAttempts(attempts);
+    int row = 0;
+    while (!run.finished()) {
+        const std::string error = run.attemptBatch(256, mode, [&](const AttemptOutcome& o) {
+            ++row;
+            const NameRecord& r = o.record;
+            ctx.print(RecordJson(r, o.stored), std::to_string(row) + "\t" + r.name + "\t" + r.pinyin + "\t" +
+                                                   r.elements + "\t" + r.strokes + "\t" + r.kangxi + "\t" +
+                                                   r.grids + "\t" + std::to_string(r.score));
+        });
+        if (!error.empty()) throw CliError{error};
+    }
+    return 0;
+}
+
+} // namespace
+
+void AddGenerationCommands(std::vector<CliCommand>& commands) {
+    commands.push_back({{"generate"},
+                        "generate --mode 经典|高分|明星 --surname 李 --gender 男|女 --length 二字|三字|四字 "
+                        "[--fixed 3:玉] [--elements 金水] [--attempts N] [--seed S]",
+                        Generate});
+}
+
+} // namespace seldora::cli
