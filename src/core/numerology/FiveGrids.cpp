@@ -1,0 +1,84 @@
+#include "core/numerology/FiveGrids.h"
+
+#include "core/chars/Strokes.h"
+#include "core/text/Utf8.h"
+
+namespace seldora {
+
+namespace {
+
+// Up to `N` characters of a text, spaces skipped, as views into it; `count` says how many there were in
+// all (it keeps counting past N) and `ascii` whether one of them was a one-byte character.
+template <size_t N> struct CharacterViews {
+    std::array<std::string_view, N> chars{};
+    size_t count = 0;
+    bool ascii = false;
+
+    explicit CharacterViews(std::string_view text) {
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const size_t start = pos;
+            const char32_t cp = DecodeUtf8(text, pos);
+            if (cp == U' ') continue;
+            if (cp < 0x80) ascii = true;
+            if (count < N) chars[count] = text.substr(start, pos - start);
+            ++count;
+        }
+    }
+};
+
+} // namespace
+
+std::string FiveGrids::text() const {
+    if (!valid) return {};
+    std::string out;
+    for (int n : inOrder()) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(n);
+    }
+    return out;
+}
+
+FiveGrids FiveGridsOf(std::span<const int> name, bool singleSurname, int surname1, int surname2) {
+    FiveGrids g;
+    const size_t n = name.size();
+    if (n < 2 || n > 4) return g;
+    g.valid = true;
+    int sum = 0;
+    for (int k : name) sum += k;
+    g.total = sum;
+    if (n == 2) {
+        // A one-character given name: both characters come from the name itself.
+        g.heaven = name[0] + 1;
+        g.person = name[0] + name[1];
+        g.earth = name[1] + 1;
+        g.outer = 2;
+    } else if (singleSurname) {
+        g.heaven = surname1 + 1;
+        g.person = surname1 + name[1];
+        g.earth = n == 3 ? name[1] + name[2] : name[1] + name[2] + name[3];
+        g.outer = g.total - g.person + 1;
+    } else {
+        g.heaven = surname1 + surname2;
+        g.person = surname2 + name[2];
+        g.earth = n == 3 ? name[2] + 1 : name[2] + name[3];
+        // The +1 stands for the missing second given character; with two given characters it falls away.
+        g.outer = n == 3 ? g.total - g.person + 1 : g.total - g.person;
+    }
+    return g;
+}
+
+FiveGrids ComputeFiveGrids(std::string_view fullName, std::string_view surname) {
+    const CharacterViews<5> name(fullName);
+    // The layouts count GBK bytes: a Latin letter is half a character and fits none of them.
+    if (name.ascii || name.count < 2 || name.count > 4) return {};
+    const CharacterViews<3> family(surname);
+    const bool single = family.count == 1 && !family.ascii;
+    std::array<int, 4> strokes{};
+    for (size_t i = 0; i < name.count; ++i) strokes[i] = KangxiStrokes(name.chars[i]);
+    const int s1 = family.count > 0 ? KangxiStrokes(family.chars[0]) : 0;
+    const int s2 = family.count > 1 ? KangxiStrokes(family.chars[1]) : 0;
+    return FiveGridsOf(std::span<const int>(strokes.data(), name.count), single, s1, s2);
+}
+
+} // namespace seldora
