@@ -1,0 +1,79 @@
+// A classic run of 5000 attempts with scoring and storing, and the storing of name records alone.
+#include "core/app/EmbeddedData.h"
+#include "core/app/Files.h"
+#include "core/db/NameDatabase.h"
+#include "core/generation/GenerationRun.h"
+#include "core/numerology/NumerologyTables.h"
+#include "core/text/PackedBlob.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace seldora;
+
+namespace {
+
+// The shipped database, unpacked into a private temporary file.
+class BenchDatabase {
+public:
+    BenchDatabase() {
+        m_path = std::filesystem::temp_directory_path() / ("seldora-bench-" + std::to_string(getpid()) + ".dll");
+        WriteFileAtomically(m_path, UnpackBlob(EmbeddedDatabaseImage()));
+        m_db.open(m_path);
+    }
+    ~BenchDatabase() {
+        m_db.close();
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(m_path.string() + suffix, ec);
+    }
+    NameDatabase& db() { return m_db; }
+
+private:
+    std::filesystem::path m_path;
+    NameDatabase m_db;
+};
+
+void ClassicRun(benchmark::State& state) {
+    BenchDatabase bench;
+    NumerologyTables tables(bench.db());
+    const CandidateJudge judge = CandidateJudgeFor(tables);
+    Random random(1);
+    GenerationSettings settings;
+    settings.surname = "李";
+    settings.shape = NameShape::Boy3;
+    settings.nameLength = "三字";
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.db().execute("DELETE FROM 生成名字");
+        GeneratedNameSet generated;
+        state.ResumeTiming();
+        GenerationRun run(settings, GenerationMode::Classic, generated, random, judge, &bench.db());
+        int rows = 0;
+        while (!run.finished()) run.attemptBatch(250, GenerationMode::Classic, [&](const AttemptOutcome&) { ++rows; });
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(ClassicRun)->Unit(benchmark::kMillisecond);
+
+void StoreNameRecords(benchmark::State& state) {
+    BenchDatabase bench;
+    const int perBatch = 1000;
+    int64_t serial = 0;
+    for (auto _ : state) {
+        std::lock_guard guard(bench.db().lock());
+        SqliteTransaction transaction(bench.db().connection());
+        for (int i = 0; i < perBatch; ++i) {
+            NameRecord r{"李" + std::to_string(serial++), "李", "经典", "lǐ x y ", "火-水-木", "7-8-9", "7-8-9",
+                         "8,15,17,9,24", 80};
+            benchmark::DoNotOptimize(bench.db().storeNameRecord(r));
+        }
+        transaction.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * perBatch);
+}
+BENCHMARK(StoreNameRecords)->Unit(benchmark::kMillisecond);
+
+} // namespace
