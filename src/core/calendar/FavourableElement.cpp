@@ -1,8 +1,13 @@
 #include "core/calendar/FavourableElement.h"
 
+#include "core/calendar/BirthMoment.h"
+#include "core/calendar/ElementProfile.h"
+#include "core/text/Utf8.h"
+
 namespace seldora {
 
-// Filled by the five-element analysis of the birth chart.
-std::string FavourableElementOfBirth(const BabyProfile&) { return {}; }
+std::string FavourableElementOfBirth(const BabyProfile& profile) {
+    return RemoveSpaces(ComputeElementProfile(BirthMoment(profile)).favourable);
+}
 
 } // namespace seldora

@@ -1,0 +1,30 @@
+#pragma once
+// A civil date and time of day as the user enters it (China Standard Time, no zone conversion).
+#include <cstdint>
+#include <string>
+
+namespace seldora {
+
+struct DateTime {
+    int year = 0, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0;
+
+    friend bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+// Days from 1901-01-01 to a date of the proleptic Gregorian calendar (1901-01-01 gives 0).
+std::int64_t DayNumber(int year, int month, int day);
+
+// The date DayNumber(...) == days.
+DateTime DateOfDayNumber(std::int64_t days);
+
+// Fields outside their ranges carried over the way a calendar clock would: 02-30 becomes 03-02 (or 03-01
+// in a leap year), hour 24 the next day's 00, month 13 the next January.
+DateTime Normalized(const DateTime& value);
+
+DateTime AddHours(const DateTime& value, int hours);
+
+// "YYYY-MM-DD HH:MM:SS".
+std::string ToText(const DateTime& value);
+
+} // namespace seldora

@@ -1,0 +1,208 @@
+#include "core/calendar/ChineseCalendar.h"
+#include "core/calendar/LunarYearTable.h"
+#include "core/calendar/SolarTermTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace seldora;
+
+namespace {
+
+DateTime At(const char* text) {
+    DateTime t;
+    std::sscanf(text, "%d-%d-%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second);
+    return t;
+}
+
+std::string Joined(const PillarTexts& p) { return p[0] + " " + p[1] + " " + p[2] + " " + p[3]; }
+
+} // namespace
+
+// Conversion of one moment: lunar date (or none) and pillars (none, zeros, or texts).
+struct ConversionCase {
+    const char* when;
+    const char* lunar;   // "Y-M-D", "Y-M-D leap", or "" when SolarToLunar fails
+    const char* pillars; // four texts, "zeros", or "none" when GanzhiNumbers fails
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* out) { *out << c.when; }
+
+class Conversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversion, GivesTheLunarDateAndThePillars) {
+    const ConversionCase& c = GetParam();
+    const auto lunar = SolarToLunar(At(c.when));
+    if (*c.lunar == 0) {
+        EXPECT_FALSE(lunar.has_value());
+    } else {
+        ASSERT_TRUE(lunar.has_value());
+        char text[40];
+        std::snprintf(text, sizeof text, "%d-%d-%d%s", lunar->year, lunar->month, lunar->day, lunar->leap ? " leap" : "");
+        EXPECT_EQ(text, std::string(c.lunar));
+    }
+    const auto numbers = GanzhiNumbers(At(c.when));
+    const auto texts = GanzhiTexts(At(c.when));
+    if (std::string(c.pillars) == "none") {
+        EXPECT_FALSE(numbers.has_value());
+        EXPECT_FALSE(texts.has_value());
+    } else if (std::string(c.pillars) == "zeros") {
+        ASSERT_TRUE(numbers.has_value());
+        EXPECT_EQ(*numbers, Pillars{});
+        ASSERT_TRUE(texts.has_value());
+        EXPECT_EQ(Joined(*texts), "   ");
+    } else {
+        ASSERT_TRUE(texts.has_value());
+        EXPECT_EQ(Joined(*texts), c.pillars);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, Conversion,
+    testing::Values(ConversionCase{"2000-01-01 12:00:00", "1999-11-25", "己卯 丙子 戊午 戊午"},
+                    ConversionCase{"2023-03-22 00:00:00", "2023-2-1 leap", "癸卯 乙卯 己卯 甲子"},
+                    ConversionCase{"2023-03-21 12:00:00", "2023-2-30", "癸卯 乙卯 戊寅 戊午"},
+                    ConversionCase{"2024-02-10 08:00:00", "2024-1-1", "甲辰 丙寅 甲辰 戊辰"},
+                    ConversionCase{"1901-02-19 00:00:00", "1901-1-1", "辛丑 庚寅 戊辰 壬子"},
+                    ConversionCase{"1901-02-18 12:00:00", "", "zeros"},
+                    ConversionCase{"1900-12-31 12:00:00", "", "none"},
+                    ConversionCase{"2048-12-31 12:00:00", "2048-11-27", "戊辰 甲子 乙亥 壬午"},
+                    ConversionCase{"2049-01-01 12:00:00", "", "zeros"},
+                    // 立春 2000 at 20:40:23 turns year and month.
+                    ConversionCase{"2000-02-04 20:00:00", "1999-12-29", "己卯 丁丑 壬辰 庚戌"},
+                    ConversionCase{"2000-02-04 21:00:00", "1999-12-29", "庚辰 戊寅 壬辰 辛亥"},
+                    ConversionCase{"2000-02-04 20:40:22", "1999-12-29", "己卯 丁丑 壬辰 庚戌"},
+                    ConversionCase{"2000-02-04 20:40:23", "1999-12-29", "庚辰 戊寅 壬辰 庚戌"},
+                    // 小寒 2000 at 09:00:41: the exact second belongs to the new month.
+                    ConversionCase{"2000-01-06 09:00:40", "1999-11-30", "己卯 丙子 癸亥 丁巳"},
+                    ConversionCase{"2000-01-06 09:00:41", "1999-11-30", "己卯 丁丑 癸亥 丁巳"},
+                    // 23:00 moves day and hour to the next day; 立春 1984 (23:18:46) has not come yet.
+                    ConversionCase{"1984-02-04 22:00:00", "1984-1-3", "癸亥 乙丑 戊辰 癸亥"},
+                    ConversionCase{"1984-02-04 23:00:00", "1984-1-3", "癸亥 乙丑 己巳 甲子"},
+                    ConversionCase{"1984-02-04 23:30:00", "1984-1-3", "甲子 丙寅 己巳 甲子"},
+                    // Before 小寒 the previous year's 冬至 governs.
+                    ConversionCase{"2000-01-05 12:00:00", "1999-11-29", "己卯 丙子 壬戌 丙午"},
+                    // An impossible date is carried into the next month.
+                    ConversionCase{"2001-02-30 12:00:00", "2001-2-8", "辛巳 庚寅 甲子 庚午"}));
+
+TEST(Calendar, SolarTermMomentNumbersFromSpringAndRejectsOutOfRange) {
+    EXPECT_EQ(ToText(SolarTermMoment(2000, 1)), "2000-02-04 20:40:23");
+    EXPECT_EQ(ToText(SolarTermMoment(2000, 22)), "2000-12-21 21:37:25");
+    EXPECT_EQ(ToText(SolarTermMoment(2000, 23)), "2000-01-06 09:00:41");
+    EXPECT_EQ(ToText(SolarTermMoment(2000, 24)), "2000-01-21 02:23:02");
+    EXPECT_STREQ(SolarTermName(1), "立春");
+    EXPECT_STREQ(SolarTermName(23), "小寒");
+    for (auto [year, term] : {std::pair{2000, 0}, {2080, 1}, {1879, 5}, {2000, 25}})
+        EXPECT_EQ(ToText(SolarTermMoment(year, term)), "0100-01-01 00:00:00") << year << " " << term;
+    EXPECT_EQ(ToText(SolarTermMoment(1880, 23)), "1880-01-06 05:41:45");
+    EXPECT_EQ(ToText(SolarTermMoment(2079, 22)), "2079-12-22 01:43:12");
+}
+
+// The published moments that fix the table's precision: 1901, 2000 and 2024 rows, and three more.
+TEST(Calendar, SolarTermTableMatchesTheReferenceMoments) {
+    struct Row {
+        int term;
+        const char* y1901;
+        const char* y2000;
+        const char* y2024;
+    };
+    const Row rows[] = {
+        {1, "01-06 07:53:30", "01-06 09:00:41", "01-06 04:49:02"},
+        {2, "01-21 01:16:34", "01-21 02:23:02", "01-20 22:07:01"},
+        {3, "02-04 19:39:59", "02-04 20:40:23", "02-04 16:26:47"},
+        {4, "02-19 15:45:01", "02-19 16:33:17", "02-19 12:12:50"},
+        {5, "03-06 14:10:59", "03-05 14:42:39", "03-05 10:22:26"},
+        {6, "03-21 15:23:42", "03-20 15:35:15", "03-20 11:06:04"},
+        {12, "06-22 11:27:55", "06-21 09:47:42", "06-21 04:50:39"},
+        {15, "08-08 14:46:14", "08-07 13:02:59", "08-07 08:08:55"},
+        {23, "12-08 02:52:46", "12-07 03:37:02", "12-06 23:16:41"},
+        {24, "12-22 20:36:43", "12-21 21:37:25", "12-21 17:20:13"},
+    };
+    auto moment = [](int year, int term) {
+        const SolarTermRecord* r = SolarTermRecordOf(year, term);
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d:%02d", r->month, r->day, r->hour, r->minute, r->second);
+        return std::string(text);
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(moment(1901, row.term), row.y1901) << row.term;
+        EXPECT_EQ(moment(2000, row.term), row.y2000) << row.term;
+        EXPECT_EQ(moment(2024, row.term), row.y2024) << row.term;
+    }
+    EXPECT_EQ(moment(1880, 1), "01-06 05:41:45");
+    EXPECT_EQ(moment(2048, 3), "02-04 12:03:45");
+    EXPECT_EQ(moment(2079, 24), "12-22 01:43:12");
+    EXPECT_EQ(SolarTermRecordOf(1879, 1), nullptr);
+    EXPECT_EQ(SolarTermRecordOf(2080, 1), nullptr);
+}
+
+// Every year's terms lie in that year, in order, about 15 days apart, at valid times of day.
+TEST(Calendar, SolarTermTableIsOrderedAndWellFormed) {
+    for (int y = kSolarTermFirstYear; y <= kSolarTermLastYear; ++y) {
+        long previous = -1;
+        for (int t = 1; t <= 24; ++t) {
+            const SolarTermRecord& r = *SolarTermRecordOf(y, t);
+            ASSERT_EQ(r.month, (t + 1) / 2) << y << " term " << t;
+            ASSERT_TRUE(r.day >= 1 && r.day <= 31 && r.hour < 24 && r.minute < 60 && r.second < 60) << y << " " << t;
+            const long at = DayNumber(y, r.month, r.day) * 86400L + r.hour * 3600 + r.minute * 60 + r.second;
+            if (previous >= 0) {
+                ASSERT_GT(at - previous, 14 * 86400L) << y << " " << t;
+                ASSERT_LT(at - previous, 16 * 86400L) << y << " " << t;
+            }
+            previous = at;
+            EXPECT_EQ(TermOfDay(y, r.month, r.day), t);
+        }
+    }
+}
+
+// Day by day over the whole range: the lunar day counts on by one or a new month starts at day 1 after a
+// 29- or 30-day month, the leap month follows its own month, and the day pillar steps through the cycle.
+TEST(Calendar, ConsecutiveDaysStayContinuousOverTheWholeRange) {
+    DateTime day{1901, 2, 19, 12, 0, 0};
+    LunarDate previous = *SolarToLunar(day);
+    CycleNumber previousDay = GanzhiNumbers(day)->day;
+    int monthLength = 1;
+    for (day = Normalized(DateTime{1901, 2, 20, 12, 0, 0}); day.year <= 2048; day = AddHours(day, 24)) {
+        const auto lunar = SolarToLunar(day);
+        ASSERT_TRUE(lunar.has_value()) << ToText(day);
+        if (lunar->day == previous.day + 1) {
+            EXPECT_EQ(lunar->month, previous.month);
+            EXPECT_EQ(lunar->leap, previous.leap);
+            ++monthLength;
+        } else {
+            ASSERT_EQ(lunar->day, 1) << ToText(day);
+            ASSERT_TRUE(monthLength == 29 || monthLength == 30) << ToText(day);
+            if (lunar->leap) {
+                EXPECT_EQ(lunar->month, previous.month);
+                EXPECT_EQ(LeapMonthOf(lunar->year), lunar->month);
+            } else if (previous.month == 12) {
+                EXPECT_EQ(lunar->year, previous.year + 1);
+                EXPECT_EQ(lunar->month, 1);
+            } else {
+                EXPECT_EQ(lunar->month, previous.month + 1) << ToText(day);
+            }
+            monthLength = 1;
+        }
+        previous = *lunar;
+        const CycleNumber dayPillar = GanzhiNumbers(day)->day;
+        ASSERT_EQ(dayPillar, previousDay % 60 + 1) << ToText(day);
+        previousDay = dayPillar;
+    }
+}
+
+TEST(Calendar, CycleTextsAndNayin) {
+    EXPECT_EQ(GanzhiText(1), "甲子");
+    EXPECT_EQ(GanzhiText(38), "辛丑");
+    EXPECT_EQ(GanzhiText(60), "癸亥");
+    EXPECT_EQ(GanzhiText(0), "");
+    EXPECT_EQ(GanzhiText(61), "");
+    for (CycleNumber n = 1; n <= 60; ++n) EXPECT_EQ(CycleNumberOf(GanzhiText(n)), n);
+    EXPECT_EQ(NayinOf("甲子"), "海中金");
+    EXPECT_EQ(NayinOf("乙丑"), "海中金");
+    EXPECT_EQ(NayinOf("壬寅"), "金泊金");
+    EXPECT_EQ(NayinOf("癸亥"), "大海水");
+    EXPECT_EQ(NayinOf("甲乙"), "");
+    EXPECT_EQ(NayinOf("甲丑"), ""); // stem and branch of unlike parity never pair
+    EXPECT_EQ(NayinOf(""), "");
+}

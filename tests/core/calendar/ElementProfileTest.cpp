@@ -1,0 +1,150 @@
+#include "core/app/BabyProfile.h"
+#include "core/calendar/ElementProfile.h"
+#include "core/calendar/FavourableElement.h"
+
+#include <gtest/gtest.h>
+
+using namespace seldora;
+
+namespace {
+
+std::string StrengthTexts(const std::array<float, 5>& s) {
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += std::string(i ? " " : "") + kElements[i] + NumberText(s[i]);
+    return text;
+}
+
+} // namespace
+
+// Birth moments whose whole analysis is known.
+struct ProfileCase {
+    DateTime birth;
+    const char* strengths; // 金 木 水 火 土
+    const char* dayMaster;
+    const char* same;
+    const char* sameTotal;
+    const char* opposite;
+    const char* oppositeTotal;
+    const char* difference;
+    const char* verdict;
+    const char* favourable;
+    const char* unfavourable;
+};
+
+void PrintTo(const ProfileCase& c, std::ostream* out) { *out << ToText(c.birth); }
+
+class Profiles : public testing::TestWithParam<ProfileCase> {};
+
+TEST_P(Profiles, WeighTheElementsAndNameTheFavourable) {
+    const ProfileCase& c = GetParam();
+    const ElementProfile p = ComputeElementProfile(c.birth);
+    EXPECT_EQ(StrengthTexts(p.strengths), c.strengths);
+    EXPECT_EQ(p.dayMaster, c.dayMaster);
+    EXPECT_EQ(p.sameSide, c.same);
+    EXPECT_EQ(p.sameTotal, c.sameTotal);
+    EXPECT_EQ(p.oppositeSide, c.opposite);
+    EXPECT_EQ(p.oppositeTotal, c.oppositeTotal);
+    EXPECT_EQ(p.difference, c.difference);
+    EXPECT_EQ(p.verdict, c.verdict);
+    EXPECT_EQ(p.favourable, c.favourable);
+    EXPECT_EQ(p.unfavourable, c.unfavourable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ElementProfile, Profiles,
+    testing::Values(
+        // Strong: the only weak opposite element; 土 and 火 tie for the unfavourable, 火 comes first.
+        ProfileCase{{2000, 1, 1, 12}, "金0 木1.2 水1.2 火3 土3", "土", "土火", "6", "木水金", "2.4", "3.6",
+                    "八字过强", "金", "火"},
+        // Weak: the weak same-side element.
+        ProfileCase{{1990, 6, 15, 10}, "金2.3 木0.3 水2.7 火3.24 土0", "金", "金土", "2.3", "火木水", "6.24",
+                    "-3.94", "八字过弱", "土", "火"},
+        // Strong with no opposite element below 0.5 (土 is exactly 0.5): the weakest opposite one.
+        ProfileCase{{2014, 1, 1, 1}, "金2.2 木1.2 水4.32 火0.7 土0.5", "水", "水金", "6.52", "土火木", "2.4",
+                    "4.12", "八字过强", "土", "水"},
+        ProfileCase{{2024, 2, 10, 8}, "金0 木4.104 水0.6 火1.56 土2.65", "木", "木水", "4.704", "金土火",
+                    "4.21", "0.494", "八字基本平衡", "金", "木"},
+        ProfileCase{{1984, 2, 4, 22}, "金0.228 木2.014 水4.29 火0 土2.2", "土", "土火", "2.2", "木水金",
+                    "6.532", "-4.332", "八字过弱", "火", "水"}));
+
+TEST(ElementProfile, BoundaryDifferencesFallIntoTheLowerClass) {
+    const std::pair<float, const char*> cases[] = {
+        {-2.5f, "八字过弱"}, {-2.0f, "八字过弱"},     {-1.0f, "八字偏弱"},     {-0.5f, "八字偏弱"},
+        {-0.2f, "八字基本平衡"}, {-5e-8f, "八字平衡"}, {0.0f, "八字平衡"},      {5e-8f, "八字平衡"},
+        {0.3f, "八字基本平衡"},  {0.5f, "八字基本平衡"}, {1.0f, "八字偏强"},     {2.0f, "八字偏强"},
+        {2.0001f, "八字过强"},
+    };
+    for (const auto& [d, verdict] : cases) EXPECT_STREQ(VerdictOf(d), verdict) << d;
+}
+
+// Charts built from chosen strengths, for the rules the real dates above do not reach.
+TEST(ElementProfile, FavourableAndUnfavourableRules) {
+    struct Case {
+        const char* label;
+        int dayMaster;
+        std::array<float, 5> strengths; // 金 木 水 火 土
+        const char* verdict;
+        const char* favourable;
+        const char* unfavourable;
+    };
+    const Case cases[] = {
+        {"balanced: the weaker same-side element", 4, {1, 1, 1, 1, 2}, "八字平衡", "火", "金"},
+        {"balanced, equal pair: both", 4, {1, 1, 1, 1.5f, 1.5f}, "八字平衡", "土火", "金"},
+        {"weak, equal pair: 水's pair text lists 金 first", 2, {1, 1, 1, 1, 1}, "八字偏弱", "金水", "金"},
+        {"strong, no weak: the tie order decides", 0, {5, 1, 1, 1, 1}, "八字过强", "木", "金"},
+        {"strong: weak elements in append order", 4, {3, 0.2f, 0.1f, 3, 3}, "八字过强", "木水", "金"},
+        {"weak: weak same-side elements in append order", 3, {2, 0.4f, 2, 0.3f, 2}, "八字过弱", "火木", "金"},
+        {"weak, none weak: the pair comparison", 1, {2, 1, 0.6f, 1, 2}, "八字过弱", "水", "金"},
+    };
+    for (const Case& c : cases) {
+        const ElementProfile p = ProfileFromStrengths(c.dayMaster, c.strengths);
+        EXPECT_EQ(p.verdict, c.verdict) << c.label;
+        EXPECT_EQ(p.favourable, c.favourable) << c.label;
+        EXPECT_EQ(p.unfavourable, c.unfavourable) << c.label;
+    }
+}
+
+TEST(ElementProfile, DetailTextsListTheSidesInTheirOwnOrder) {
+    const ElementProfile earth = ComputeElementProfile({2000, 1, 1, 12});
+    EXPECT_EQ(earth.sameDetail, "土 3，火 3， 共计 6 分");
+    EXPECT_EQ(earth.oppositeDetail, "木 1.2，水 1.2， 金 0， 共计 2.4 分");
+    // 木's opposite side reads 金土火 but its detail lists 火 first; 火's same-side detail lists 木 first.
+    const ElementProfile wood = ProfileFromStrengths(1, {0.5f, 1, 2, 3, 4});
+    EXPECT_EQ(wood.oppositeSide, "金土火");
+    EXPECT_EQ(wood.oppositeDetail, "火 3，金 0.5， 土 4， 共计 7.5 分");
+    const ElementProfile fire = ProfileFromStrengths(3, {0.5f, 1, 2, 3, 4});
+    EXPECT_EQ(fire.sameDetail, "木 1，火 3， 共计 4 分");
+}
+
+TEST(ElementProfile, SinglePrecisionSumsPrintWithSixDigits) {
+    EXPECT_EQ(NumberText(1.2f), "1.2");
+    EXPECT_EQ(NumberText(3.0f), "3");
+    EXPECT_EQ(NumberText(-3.94f), "-3.94");
+    EXPECT_EQ(NumberText(0.0f), "0");
+    EXPECT_EQ(NumberText(1234567.0f), "1.23457e+06");
+}
+
+TEST(ElementProfile, OutsideTheCalendarEverythingIsEmptyButTheZeroTotals) {
+    for (const DateTime& birth : {DateTime{1900, 6, 1, 12}, DateTime{1901, 2, 1, 12}, DateTime{2049, 3, 1, 12}}) {
+        const ElementProfile p = ComputeElementProfile(birth);
+        EXPECT_EQ(p.texts(), (std::array<std::string, 11>{"", "", "0", "", "0", "0", "", "", "", "", ""}));
+        EXPECT_EQ(p.strengths, (std::array<float, 5>{}));
+    }
+}
+
+TEST(ElementProfile, FavourableOfBirthReadsTheProfileHourAndIgnoresMinutes) {
+    BabyProfile p;
+    p.year = "2000";
+    p.month = "01";
+    p.day = "01";
+    p.hour = "12";
+    p.minute = "59";
+    EXPECT_EQ(FavourableElementOfBirth(p), "金");
+    p.year = "1990";
+    p.month = "06";
+    p.day = "15";
+    p.hour = "10";
+    EXPECT_EQ(FavourableElementOfBirth(p), "土");
+    p.year = "1800";
+    EXPECT_EQ(FavourableElementOfBirth(p), "");
+}
