@@ -12,6 +12,7 @@ std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
     AddAppCommands(commands);
     AddGenerationCommands(commands);
+    AddNumerologyCommands(commands);
     return commands;
 }
 

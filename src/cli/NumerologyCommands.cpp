@@ -1,0 +1,109 @@
+// seldora-cli score and report: the five grids, three talents and score of full names, and the HTML report.
+#include "cli/CliContext.h"
+#include "core/chars/Dictionary.h"
+#include "core/chars/Strokes.h"
+#include "core/db/NameDatabase.h"
+#include "core/numerology/LuckLevel.h"
+#include "core/numerology/NameScore.h"
+#include "core/numerology/NumberElement.h"
+#include "core/numerology/NumerologyTables.h"
+#include "core/numerology/ScoreReport.h"
+#include "core/text/Utf8.h"
+
+#include <sstream>
+
+namespace seldora::cli {
+
+namespace {
+
+constexpr const char* kGridNames[] = {"天格", "人格", "地格", "外格", "总格"};
+
+// The surname of a full name: --surname, else its first character.
+std::string SurnameFor(const CliContext& ctx, const std::string& fullName) {
+    if (auto s = ctx.option("--surname")) return RemoveSpaces(*s);
+    const auto chars = Utf8Characters(RemoveSpaces(fullName));
+    return chars.empty() ? std::string() : chars.front();
+}
+
+// The grids need two to four characters; anything else would score a meaningless 100.
+constexpr const char* kNotGridded = "名字须为二到四个汉字：";
+
+int Score(CliContext& ctx) {
+    const auto names = ctx.inputs();
+    if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli score 欧阳明 --surname 欧阳"};
+    const NumerologyTables tables(ctx.database());
+    int refused = 0;
+    for (const auto& input : names) {
+        const std::string name = RemoveSpaces(input);
+        const std::string surname = SurnameFor(ctx, name);
+        const FiveGrids grids = ComputeFiveGrids(name, surname);
+        if (!grids.valid) {
+            ctx.err() << kNotGridded << name << "\n";
+            ++refused;
+            continue;
+        }
+        const ThreeTalentsResult talents = ThreeTalentsOf(tables, grids);
+        const int score = ScoreOfGrids(grids, tables.talentsPenalty(grids));
+
+        nlohmann::json numbers = nlohmann::json::array(), elements = nlohmann::json::array(),
+                       verdicts = nlohmann::json::array(), kangxi = nlohmann::json::array();
+        std::ostringstream plain;
+        plain << name;
+        const auto values = grids.inOrder();
+        for (size_t i = 0; i < values.size(); ++i) {
+            const std::string element(ElementOfNumber(values[i]));
+            const std::string verdict(LuckLevelText(LuckLevelOf(values[i])));
+            numbers.push_back(values[i]);
+            elements.push_back(element);
+            verdicts.push_back(verdict);
+            plain << " " << kGridNames[i] << values[i] << "(" << element << ")" << verdict;
+        }
+        for (const auto& c : Utf8Characters(name)) kangxi.push_back(KangxiStrokes(c));
+        plain << " 三才" << talents.title << "(" << talents.record.jx << ") 评分" << score;
+        ctx.print({{"name", name},
+                   {"surname", surname},
+                   {"kangxi_strokes", kangxi},
+                   {"grids", numbers},
+                   {"grid_elements", elements},
+                   {"grid_verdicts", verdicts},
+                   {"three_talents", talents.title},
+                   {"three_talents_verdict", talents.record.jx},
+                   {"score", score},
+                   {"verdict", std::string(ClosingVerdict(score))}},
+                  plain.str());
+    }
+    return refused ? 2 : 0;
+}
+
+int Report(CliContext& ctx) {
+    const auto names = ctx.inputs();
+    if (names.size() != 1) throw CliError{"请输入一个名字，例如 seldora-cli report 张三 --surname 张"};
+    const std::string name = RemoveSpaces(names.front());
+    const std::string surname = SurnameFor(ctx, name);
+    if (!ComputeFiveGrids(name, surname).valid) throw CliError{kNotGridded + name};
+    NameDatabase& db = ctx.database();
+    const NumerologyTables tables(db);
+    const std::string origin = SurnameOrigin(db, surname);
+    const WrittenScoreReport written = WriteScoreReport(tables, ctx.dataDir(), name, surname, origin);
+    if (!written.written) throw CliError{"无法写入评分报告：" + ctx.dataDir().string()};
+    ctx.print({{"name", name},
+               {"surname", surname},
+               {"score", written.score},
+               {"full_report", written.fullPage.string()},
+               {"brief_report", written.briefPage.string()},
+               {"surname_origin", written.surnameOriginPage.string()}},
+              written.fullPage.string() + "\n" + written.briefPage.string() + "\n" +
+                  written.surnameOriginPage.string());
+    return 0;
+}
+
+} // namespace
+
+void AddNumerologyCommands(std::vector<CliCommand>& commands) {
+    commands.push_back({{"score"},
+                        "score NAME... | -  [--surname 欧阳]   five grids, three talents and score of full names",
+                        Score});
+    commands.push_back({{"report"}, "report NAME [--surname 张]        write the score report pages", Report});
+}
+
+} // namespace seldora::cli

@@ -1,0 +1,107 @@
+#include "cli/CliContext.h"
+#include "core/chars/Strokes.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+
+using namespace seldora;
+
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out, err;
+    // Every output line parsed as one JSON object.
+    std::vector<nlohmann::json> objects() const {
+        std::vector<nlohmann::json> list;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) list.push_back(nlohmann::json::parse(line));
+        return list;
+    }
+};
+
+class NumerologyCommandsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_root = new test::TempDir; }
+    static void TearDownTestSuite() { delete s_root; }
+
+    CliRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-root", s_root->path().string()});
+        std::ostringstream out, err;
+        const int code = cli::RunCli(args, out, err);
+        return {code, out.str(), err.str()};
+    }
+    static test::TempDir* s_root;
+};
+test::TempDir* NumerologyCommandsTest::s_root = nullptr;
+
+} // namespace
+
+TEST_F(NumerologyCommandsTest, OneJsonObjectPerName) {
+    const CliRun run = Run({"--json", "score", "张三", "王小明", "欧阳明", "--surname", "张"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), 3u);
+    for (const auto& o : objects) {
+        ASSERT_TRUE(o["grids"].is_array());
+        EXPECT_EQ(o["grids"].size(), 5u);
+        EXPECT_EQ(o["grid_elements"].size(), 5u);
+        EXPECT_EQ(o["grid_verdicts"].size(), 5u);
+        EXPECT_TRUE(o["three_talents"].is_string());
+        EXPECT_TRUE(o["three_talents_verdict"].is_string());
+        EXPECT_TRUE(o["score"].is_number_integer());
+        EXPECT_EQ(o["surname"], "张") << "--surname applies to every name";
+    }
+    EXPECT_EQ(objects[1]["name"], "王小明");
+}
+
+TEST_F(NumerologyCommandsTest, NamesWithoutGridsAreRefused) {
+    const CliRun run = Run({"--json", "score", "张", "张三", "张三四五六"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.objects().size(), 1u) << "the names that have grids are still scored";
+    EXPECT_NE(run.err.find("名字须为二到四个汉字：张\n"), std::string::npos);
+    EXPECT_NE(run.err.find("张三四五六"), std::string::npos);
+    EXPECT_EQ(Run({"report", "张"}).code, 2);
+}
+
+TEST_F(NumerologyCommandsTest, ScoresWithTheKangxiStrokes) {
+    if (KangxiStrokes("张") == 0) GTEST_SKIP() << "the Kangxi stroke table is not built in yet";
+    const CliRun run = Run({"--json", "score", "张三"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto o = run.objects().at(0);
+    EXPECT_EQ(o["surname"], "张") << "the first character by default";
+    EXPECT_EQ(o["grids"], nlohmann::json({12, 14, 4, 2, 14}));
+    EXPECT_EQ(o["grid_elements"], nlohmann::json({"木", "火", "火", "木", "火"}));
+    EXPECT_EQ(o["grid_verdicts"], nlohmann::json({"凶", "凶", "凶", "大凶", "凶"}));
+    EXPECT_EQ(o["three_talents"], "木火火");
+    EXPECT_EQ(o["three_talents_verdict"], "平");
+    EXPECT_EQ(o["score"], 69);
+
+    const auto compound = Run({"--json", "score", "欧阳明", "--surname", "欧阳"}).objects().at(0);
+    EXPECT_EQ(compound["grids"], nlohmann::json({32, 25, 9, 16, 40}));
+    EXPECT_EQ(compound["kangxi_strokes"], nlohmann::json({15, 17, 8}));
+
+    const CliRun plain = Run({"score", "欧阳明", "--surname", "欧阳"});
+    EXPECT_EQ(plain.out.rfind("欧阳明 天格32(木)大吉 人格25(土)大吉 地格9(水)凶 外格16(土)大吉 总格40(水)凶 三才木土水", 0),
+              0u)
+        << plain.out;
+}
+
+TEST_F(NumerologyCommandsTest, ReportWritesThePagesAndPrintsTheirPaths) {
+    const CliRun run = Run({"--json", "report", "张三", "--surname", "张"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto o = run.objects().at(0);
+    for (const char* key : {"full_report", "brief_report", "surname_origin"}) {
+        const std::filesystem::path path = o[key].get<std::string>();
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << key;
+        EXPECT_EQ(path.parent_path(), s_root->path() / "seldora" / "data");
+    }
+    EXPECT_EQ(std::filesystem::path(o["full_report"].get<std::string>()).filename(), "mzpf.htm");
+    const CliRun plain = Run({"report", "张三"});
+    EXPECT_EQ(plain.out, o["full_report"].get<std::string>() + "\n" + o["brief_report"].get<std::string>() + "\n" +
+                             o["surname_origin"].get<std::string>() + "\n");
+}
