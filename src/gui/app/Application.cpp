@@ -1,15 +1,71 @@
 #include "gui/app/Application.h"
 
+#include "gui/app/DesktopIntegration.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/QtDialogs.h"
+#include "gui/app/Session.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <cstdio>
 
 namespace seldora::gui {
 
+namespace {
+
+std::filesystem::path Canonical(const QString& path) {
+    std::error_code ec;
+    const std::filesystem::path p(path.toStdString());
+    std::filesystem::path c = std::filesystem::weakly_canonical(p, ec);
+    return ec ? p : c;
+}
+
+} // namespace
+
 int RunApplication(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Norvel取名软件"));
-    label.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("seldora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Norvel取名软件"));
+
+    QString error;
+    const auto arguments = ParseSessionArguments(QApplication::arguments(), error);
+    if (!arguments) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+    const std::filesystem::path programDir = Canonical(QApplication::applicationDirPath());
+    const std::filesystem::path executable = Canonical(QApplication::applicationFilePath());
+
+    // A folder given on the command line is a deliberate (portable or test) run: the desktop stays alone.
+    if (!arguments->dataRoot) {
+        if (IsInsideFolder(programDir, Canonical(QDir::tempPath()))) {
+            QMessageBox::information(nullptr, QStringLiteral("友情提示："),
+                                     QStringLiteral("〖Norvel取名软件提示您〗请解压后再运行本软件"));
+            return 0;
+        }
+        WriteDesktopLauncher(Canonical(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)),
+                             executable);
+    }
+
+    QtDialogs dialogs;
+    const std::unique_ptr<Session> session = StartSession(*arguments, programDir, dialogs);
+    int code = 0;
+    {
+        MainWindow window(session->context());
+        dialogs.setParent(&window);
+        // The pages and windows of the other subsystems attach here, before the stored profile is loaded
+        // into the pages, so that its copies reach their controls.
+        session->attach(window);
+        window.show();
+        code = app.exec();
+        // Workers end while the windows they report to still exist.
+        session->context().workers.stopAll();
+        dialogs.setParent(nullptr);
+    }
+    session->shutdown();
+    return code;
 }
 
 } // namespace seldora::gui

@@ -1,0 +1,21 @@
+#pragma once
+// Where the program sits on the desktop: the launcher on the desktop and the refusal to run from a
+// temporary folder (an archive viewer's unpack area, which it would lose at the next clean-up).
+#include <filesystem>
+#include <string>
+
+namespace seldora::gui {
+
+inline constexpr const char* kLauncherFileName = "Norvel取名软件.desktop";
+
+// Whether `folder` is `temp` or lies below it (compared by whole path components).
+bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& temp);
+
+// The freedesktop launcher that starts `executable`, its path quoted for the Exec key.
+std::string DesktopEntryText(const std::filesystem::path& executable);
+
+// Replaces the launcher in `desktopDir`. Nothing happens when the folder does not exist or is the
+// program's own folder. Returns whether a launcher was written.
+bool WriteDesktopLauncher(const std::filesystem::path& desktopDir, const std::filesystem::path& executable);
+
+} // namespace seldora::gui

@@ -1,0 +1,32 @@
+#include "gui/app/WidgetText.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace seldora::gui {
+
+bool SetComboText(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text, Qt::MatchExactly);
+    if (index >= 0) {
+        combo->setCurrentIndex(index);
+        return true;
+    }
+    if (!combo->isEditable()) return false;
+    combo->setEditText(text);
+    return true;
+}
+
+void SetWidgetText(QWidget* widget, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(widget)) SetComboText(combo, text);
+    else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+}
+
+void SetNamedText(QWidget* root, const QString& objectName, const QString& text) {
+    if (auto* widget = root->findChild<QWidget*>(objectName)) SetWidgetText(widget, text);
+}
+
+} // namespace seldora::gui

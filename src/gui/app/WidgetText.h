@@ -1,0 +1,21 @@
+#pragma once
+// Putting a text into a control the way the program's pages expect, whatever kind of box it is.
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace seldora::gui {
+
+// Selects the item with exactly this text; an editable combo takes any text, a drop-down list keeps its
+// selection when it has no such item. Returns whether the combo now shows the text.
+bool SetComboText(QComboBox* combo, const QString& text);
+
+// The text of an edit box, combo box or label.
+void SetWidgetText(QWidget* widget, const QString& text);
+
+// Sets the text of the control named `objectName` below `root`; nothing happens when there is none
+// (the pages that own such controls may not be built).
+void SetNamedText(QWidget* root, const QString& objectName, const QString& text);
+
+} // namespace seldora::gui

@@ -1,0 +1,174 @@
+#include "core/app/SettingsFile.h"
+#include "gui/app/BabyPage.h"
+#include "gui/app/BabyPageController.h"
+#include "gui/app/DesktopIntegration.h"
+#include "gui/app/Session.h"
+#include "gui/GuiTestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+
+using namespace seldora;
+using namespace seldora::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+struct SessionFixture {
+    TempDir root;
+    FakeDialogs dialogs;
+    std::unique_ptr<gui::Session> session;
+    std::unique_ptr<gui::MainWindow> window;
+    std::string favourableAskedFor; // the birth moment the favourable element was computed from
+
+    void start() {
+        session = gui::StartSession({root.path()}, root / "program", dialogs);
+        session->context().hooks = FixedElementHooks();
+        session->context().hooks.favourableElement = [this](const BabyProfile& p) {
+            favourableAskedFor = p.birthDateTimeText();
+            return std::string("金 水");
+        };
+        window = std::make_unique<gui::MainWindow>(session->context());
+        session->attach(*window);
+    }
+    ~SessionFixture() {
+        if (session) session->shutdown();
+        window.reset();
+    }
+    fs::path dataDir() const { return DataDirOf(root.path()); }
+};
+
+} // namespace
+
+TEST(Session, StartLoadsTheStoredProfileBeforeComputingTheFavourableElement) {
+    SessionFixture f;
+    BabyProfile stored;
+    stored.surname = "李";
+    stored.year = "1999";
+    stored.month = "12";
+    stored.hour = "23";
+    stored.boy = false;
+    stored.elements = {false, true, false, false, false};
+    fs::create_directories(f.dataDir());
+    ASSERT_TRUE(WriteProfile(f.dataDir() / kSettingsFileName, stored));
+    f.start();
+
+    EXPECT_TRUE(f.session->databaseOpen());
+    EXPECT_TRUE(f.session->startupProblem().empty());
+    EXPECT_TRUE(fs::exists(f.dataDir() / kDatabaseFileName));
+    EXPECT_EQ(f.window->findChild<QLineEdit*>(Q("编辑框姓氏"))->text(), Q("李"));
+    EXPECT_EQ(f.window->findChild<QComboBox*>(Q("组合框年1"))->currentText(), Q("1999"));
+    EXPECT_FALSE(f.window->findChild<QWidget*>(Q("选择框4"))->isEnabled()); // 李 locks 木
+    EXPECT_EQ(f.favourableAskedFor, "1999-12-01 23:00:00");
+    EXPECT_EQ(f.session->context().favourableText, "金水");
+    EXPECT_EQ(f.session->context().currentSurname, "李");
+    EXPECT_EQ(f.window->currentTab(), 0);
+    EXPECT_TRUE(f.window->statusMessage().isEmpty());
+}
+
+TEST(Session, FirstStartWithoutProfileAsksForTheBabyInformation) {
+    SessionFixture f;
+    f.start();
+    EXPECT_EQ(f.window->statusMessage(), Q(gui::kProfileMissingStatus));
+    EXPECT_EQ(f.window->currentTab(), 0);
+    EXPECT_EQ(f.favourableAskedFor, "2014-01-01 01:00:00");
+}
+
+TEST(Session, DatabaseThatCannotBeOpenedIsReportedInTheStatusBar) {
+    SessionFixture f;
+    WriteText(f.dataDir() / kDatabaseFileName, "this is not a database");
+    f.start();
+    EXPECT_FALSE(f.session->databaseOpen());
+    const QString status = f.window->statusMessage();
+    EXPECT_TRUE(status.contains(QString::fromStdString((f.dataDir() / kDatabaseFileName).string()))) << status.toStdString();
+    EXPECT_TRUE(status.contains(Q("异常处理"))) << status.toStdString();
+}
+
+TEST(Session, ShutdownJoinsEveryWorkerBeforeTheDatabaseCloses) {
+    SessionFixture f;
+    f.start();
+    auto& context = f.session->context();
+    std::atomic<bool> openWhenStopped{false}, calledBack{false};
+    ASSERT_TRUE(context.workers.start([&](std::stop_token stop) {
+        while (!stop.stop_requested()) std::this_thread::yield();
+        openWhenStopped = context.database->isOpen();
+    }));
+    context.workers.add([&] { calledBack = context.database->isOpen(); });
+    f.session->shutdown();
+    EXPECT_TRUE(openWhenStopped);
+    EXPECT_TRUE(calledBack);
+    EXPECT_FALSE(f.session->databaseOpen());
+    EXPECT_FALSE(context.workers.start([](std::stop_token) {}));
+}
+
+TEST(Session, DoubleClickOnTheFullNameLabelArmsTheResetAfterConfirmation) {
+    for (bool confirmed : {false, true}) {
+        SessionFixture f;
+        fs::create_directories(f.root / "program");
+        f.start();
+        f.dialogs.confirmAnswers = {confirmed};
+        SendMouse(f.window->findChild<QLabel*>(Q("完整名字")), QEvent::MouseButtonDblClick);
+        EXPECT_EQ(fs::exists(f.root / "program" / kResetMarkerName), confirmed);
+        EXPECT_EQ(f.dialogs.messages.back().title, "特别提示");
+    }
+}
+
+TEST(Session, CommandLine) {
+    struct Case {
+        QStringList args;
+        bool ok;
+        const char* root; // expected --data-root, nullptr for none
+    };
+    const std::vector<Case> cases = {
+        {{"seldora"}, true, nullptr},
+        {{"seldora", "--data-root", "/srv/names"}, true, "/srv/names"},
+        {{"seldora", "--data-root"}, false, nullptr},
+        {{"seldora", "--data-rot", "/x"}, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        const auto parsed = gui::ParseSessionArguments(c.args, error);
+        ASSERT_EQ(parsed.has_value(), c.ok) << c.args.join(' ').toStdString();
+        if (!c.ok) {
+            EXPECT_FALSE(error.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(parsed->dataRoot.has_value(), c.root != nullptr);
+        if (c.root) {
+            EXPECT_EQ(*parsed->dataRoot, fs::path(c.root));
+        }
+    }
+}
+
+TEST(DesktopIntegration, TemporaryFolderIsMatchedByWholeComponents) {
+    struct Case {
+        const char *folder, *temp;
+        bool inside;
+    };
+    const std::vector<Case> cases = {
+        {"/tmp/xa1234/seldora", "/tmp", true}, {"/tmp", "/tmp/", true},  {"/tmpfiles/seldora", "/tmp", false},
+        {"/opt/seldora", "/tmp", false},       {"/tmp/../opt/x", "/tmp", false}, {"/opt/x", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gui::IsInsideFolder(c.folder, c.temp), c.inside) << c.folder << " in " << c.temp;
+}
+
+TEST(DesktopIntegration, LauncherQuotesTheProgramPath) {
+    const std::string entry = gui::DesktopEntryText("/home/a b/\"q\"/$x/100%/seldora");
+    EXPECT_NE(entry.find("Exec=\"/home/a b/\\\\\"q\\\\\"/\\\\$x/100%%/seldora\"\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Name=Norvel取名软件\n"), std::string::npos);
+
+    TempDir dir;
+    EXPECT_FALSE(gui::WriteDesktopLauncher(dir / "Desktop", "/opt/seldora/seldora")); // no desktop folder
+    fs::create_directories(dir / "Desktop");
+    ASSERT_TRUE(gui::WriteDesktopLauncher(dir / "Desktop", "/opt/seldora/seldora"));
+    const fs::path launcher = dir / "Desktop" / gui::kLauncherFileName;
+    EXPECT_NE(fs::status(launcher).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_FALSE(gui::WriteDesktopLauncher(dir / "Desktop", dir / "Desktop" / "seldora")); // run from the desktop
+}
