@@ -79,5 +79,6 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 void AddAppCommands(std::vector<CliCommand>& commands);
 void AddGenerationCommands(std::vector<CliCommand>& commands);
 void AddNumerologyCommands(std::vector<CliCommand>& commands);
+void AddCalendarCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

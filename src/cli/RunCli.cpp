@@ -13,6 +13,7 @@ std::vector<CliCommand> AllCommands() {
     AddAppCommands(commands);
     AddGenerationCommands(commands);
     AddNumerologyCommands(commands);
+    AddCalendarCommands(commands);
     return commands;
 }
 

@@ -1,0 +1,106 @@
+#include "cli/CliContext.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <sstream>
+
+using namespace seldora;
+
+namespace {
+
+struct Output {
+    int code;
+    std::vector<nlohmann::json> objects;
+    std::string text, err;
+};
+
+// The calendar commands need no data folder; standard input is replaced when `input` is given.
+Output RunCalendarCli(std::vector<std::string> args, const std::string& input = {}) {
+    std::istringstream in(input);
+    std::streambuf* saved = std::cin.rdbuf(in.rdbuf());
+    std::ostringstream out, err;
+    const int code = cli::RunCli(args, out, err);
+    std::cin.rdbuf(saved);
+    Output result{code, {}, out.str(), err.str()};
+    if (code == 0 && !args.empty() && args[0] == "--json") {
+        std::istringstream lines(result.text);
+        for (std::string line; std::getline(lines, line);) result.objects.push_back(nlohmann::json::parse(line));
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(CalendarCommands, LunarGivesTheLunarDateAndPillarsPerMoment) {
+    const Output run = RunCalendarCli({"--json", "lunar", "2000-01-01T12:00", "2023-03-22T00:00", "1901-02-18T00:00"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    ASSERT_EQ(run.objects.size(), 3u);
+    const auto& a = run.objects[0];
+    EXPECT_EQ(a["lunar_year"], 1999);
+    EXPECT_EQ(a["lunar_month"], 11);
+    EXPECT_EQ(a["lunar_day"], 25);
+    EXPECT_EQ(a["leap"], false);
+    EXPECT_EQ(a["pillars"], (nlohmann::json{"己卯", "丙子", "戊午", "戊午"}));
+    EXPECT_EQ(a["pillar_numbers"], (nlohmann::json{16, 13, 55, 55}));
+    EXPECT_EQ(run.objects[1]["leap"], true);
+    EXPECT_EQ(run.objects[2]["pillar_numbers"], (nlohmann::json{0, 0, 0, 0}));
+    EXPECT_EQ(run.objects[2]["lunar_year"], 0);
+}
+
+TEST(CalendarCommands, TermsListTheYearFromSpringAndReadRangesAndStandardInput) {
+    const Output run = RunCalendarCli({"--json", "terms", "2000"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    ASSERT_EQ(run.objects.size(), 1u);
+    const auto& terms = run.objects[0]["terms"];
+    ASSERT_EQ(terms.size(), 24u);
+    EXPECT_EQ(terms[0], (nlohmann::json{{"n", 1}, {"name", "立春"}, {"time", "2000-02-04 20:40:23"}}));
+    EXPECT_EQ(terms[22], (nlohmann::json{{"n", 23}, {"name", "小寒"}, {"time", "2000-01-06 09:00:41"}}));
+
+    const Output table = RunCalendarCli({"terms", "1880..2079"});
+    ASSERT_EQ(table.code, 0);
+    EXPECT_EQ(std::count(table.text.begin(), table.text.end(), '\n'), 200);
+
+    const Output piped = RunCalendarCli({"--json", "terms", "-"}, "2024\n2080\n");
+    ASSERT_EQ(piped.objects.size(), 2u);
+    EXPECT_EQ(piped.objects[0]["terms"][0]["time"], "2024-02-04 16:26:47");
+    EXPECT_EQ(piped.objects[1]["terms"][0]["time"], "0100-01-01 00:00:00");
+}
+
+TEST(CalendarCommands, BaziGivesTheElevenTextsStrengthsAndReport) {
+    const Output run = RunCalendarCli({"--json", "bazi", "2000-01-01", "12", "1990-06-15 10"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    ASSERT_EQ(run.objects.size(), 2u);
+    const auto& j = run.objects[0];
+    const std::pair<const char*, const char*> texts[] = {
+        {"day_master", "土"},    {"same_side", "土火"},     {"same_total", "6"},    {"opposite_side", "木水金"},
+        {"opposite_total", "2.4"}, {"difference", "3.6"},    {"verdict", "八字过强"}, {"favourable", "金"},
+        {"same_detail", "土 3，火 3， 共计 6 分"}, {"opposite_detail", "木 1.2，水 1.2， 金 0， 共计 2.4 分"},
+        {"unfavourable", "火"}};
+    for (const auto& [key, value] : texts) EXPECT_EQ(j[key], value) << key;
+    EXPECT_DOUBLE_EQ(j["strengths"]["木"].get<double>(), 1.2);
+    EXPECT_DOUBLE_EQ(j["strengths"]["火"].get<double>(), 3.0);
+    ASSERT_TRUE(j["report"].is_array());
+    EXPECT_EQ(j["report"][2], "八字四柱:己卯 丙子 戊午 戊午");
+    EXPECT_EQ(run.objects[1]["difference"], "-3.94");
+}
+
+TEST(CalendarCommands, BaziRule23MovesOnlyTheLunarDate) {
+    const Output plain = RunCalendarCli({"--json", "bazi", "2023-03-21", "23"});
+    const Output moved = RunCalendarCli({"--json", "bazi", "2023-03-21", "23", "--rule23"});
+    ASSERT_EQ(plain.code, 0);
+    ASSERT_EQ(moved.code, 0);
+    EXPECT_EQ(plain.objects[0]["report"][1], "农历日期:癸卯年2月30日 子时");
+    EXPECT_EQ(moved.objects[0]["report"][1], "农历日期:癸卯年2月1日 子时");
+    EXPECT_EQ(plain.objects[0]["report"][2], moved.objects[0]["report"][2]);
+}
+
+TEST(CalendarCommands, MalformedInputIsAnError) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"lunar", "2000-01-01"}, {"terms", "year"}, {"bazi", "2000-01-01"}, {"bazi"}}) {
+        const Output run = RunCalendarCli(args);
+        EXPECT_EQ(run.code, 2) << args[0];
+        EXPECT_FALSE(run.err.empty()) << args[0];
+    }
+}
