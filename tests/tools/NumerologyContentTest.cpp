@@ -1,0 +1,210 @@
+// The texts of the 81 numbers, the 125 three-talent configurations and the report notes in data/numerology.
+// The verdicts here must agree with the constant tables the scoring uses, or a report would print one verdict
+// beside a score computed from another; the 39 non-凶 titles are the default of the numerology filter.
+#include "core/text/Gbk.h"
+#include "core/text/Utf8.h"
+#include "tools/refdb/RecordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace refdb;
+
+namespace {
+
+const std::vector<Record>& Load(const char* file) {
+    static std::map<std::string, std::vector<Record>> cache;
+    auto it = cache.find(file);
+    if (it == cache.end())
+        it = cache.emplace(file, ReadRecordFile(std::string(SELDORA_SOURCE_DIR) + "/data/numerology/" + file)).first;
+    return it->second;
+}
+
+const std::vector<Record>& Numbers() { return Load("n81.rec"); }
+const std::vector<Record>& Talents() { return Load("sc.rec"); }
+const std::vector<Record>& Notes() { return Load("notes.rec"); }
+
+// Verdict of every number 1..81.
+const std::map<int, std::string>& ExpectedVerdicts() {
+    static const std::map<int, std::string> table = [] {
+        const std::vector<std::pair<std::string, std::vector<int>>> groups = {
+            {"大吉", {1, 3, 5, 11, 13, 15, 16, 18, 21, 23, 24, 25, 31, 32, 33, 35, 37, 39, 41, 45, 47, 48, 52, 57,
+                      61, 63, 65, 67, 68, 81}},
+            {"半吉", {6, 17, 26, 27, 29, 30, 38, 49, 51, 55, 58, 71, 72, 75, 77}},
+            {"吉", {7, 8}},
+            {"凶", {4, 9, 10, 12, 14, 19, 20, 22, 28, 36, 40, 42, 43, 44, 46, 50, 53, 54, 56, 59, 60, 62, 64, 66,
+                    69, 70, 73, 74, 76, 78, 79, 80}},
+            {"大凶", {2, 34}},
+        };
+        std::map<int, std::string> t;
+        for (const auto& [verdict, numbers] : groups)
+            for (int n : numbers) t.emplace(n, verdict);
+        return t;
+    }();
+    return table;
+}
+
+const std::set<int> kWomenNumbers = {21, 23, 26, 28, 29, 33, 39};
+
+std::vector<std::string> SplitCommas(const std::string& list) {
+    std::vector<std::string> out;
+    std::istringstream in(list);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (!item.empty()) out.push_back(item);
+    return out;
+}
+
+// The filter's default list of accepted configurations: exactly the titles that are not "凶".
+const std::string kGoodTalents39 =
+    "土木木,土木火,土火木,土火火,土火土,土火金,土土火,土土土,土土金,土金土,土金金,金土木,金土火,金土土,金土金,"
+    "金金土,金水金,水木木,水木火,水木土,木木木,木木火,木木土,木火木,木火火,木火土,木土火,木水木,木水水,火木木,"
+    "火木火,火木土,火火木,火火火,火土木,火土火,火土土,水金土,水金金,";
+
+const std::vector<std::string> kElements = {"金", "木", "水", "火", "土"};
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Every line of every field: never an HTML break (the loader adds the table's separator), always a text the
+// gb2312 report pages can carry.
+void ExpectCleanLines(const std::vector<Record>& records, const std::string& file) {
+    for (const auto& r : records)
+        for (const auto& [field, lines] : r.fields)
+            for (const auto& line : lines) {
+                std::string lower = line;
+                for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                EXPECT_EQ(lower.find("<br"), std::string::npos) << file << " line " << r.line << " @" << field;
+                EXPECT_EQ(static_cast<int>(seldora::ToGbk(line).size()), seldora::GbkLength(line))
+                    << file << " line " << r.line << " @" << field << " has a character outside GBK";
+            }
+}
+
+} // namespace
+
+TEST(NumerologyContent, EightyOneNumbersInOrderWithTheirVerdicts) {
+    const auto& rows = Numbers();
+    ASSERT_EQ(rows.size(), 81u);
+    for (int n = 1; n <= 81; ++n) {
+        const Record& r = rows[n - 1];
+        EXPECT_EQ(r.first("num"), std::to_string(n)) << "row " << n;
+        EXPECT_EQ(r.joined("jx", ""), ExpectedVerdicts().at(n)) << "number " << n;
+    }
+}
+
+TEST(NumerologyContent, NumberTextsHaveTheirShape) {
+    const auto& rows = Numbers();
+    ASSERT_EQ(rows.size(), 81u);
+    EXPECT_EQ(rows[0].joined("yy", ""), "（太极之数）太极之数，万物开泰，生发无穷，利禄亨通。");
+    EXPECT_EQ(rows[1].joined("yy", ""), "（两仪之数）两仪之数，混沌未开，进退保守，志望难达。");
+    for (int n = 1; n <= 81; ++n) {
+        const Record& r = rows[n - 1];
+        ASSERT_EQ(r.fields.at("yy").size(), 1u) << "number " << n << ": the summary is one line";
+        const std::string yy = r.first("yy");
+        // A four-character name in full-width brackets, then a sentence.
+        const auto chars = seldora::Utf8Characters(yy);
+        ASSERT_GT(chars.size(), 8u) << "number " << n;
+        EXPECT_EQ(chars[0], "（") << "number " << n;
+        EXPECT_EQ(chars[5], "）") << "number " << n;
+        for (int i = 1; i <= 4; ++i) {
+            size_t pos = 0;
+            EXPECT_TRUE(seldora::IsHanCodePoint(seldora::DecodeUtf8(chars[i], pos))) << "number " << n;
+        }
+        EXPECT_EQ(chars.back(), "。") << "number " << n;
+        EXPECT_EQ(EndsWith(yy, "女性不宜此数。"), kWomenNumbers.count(n) == 1) << "number " << n;
+
+        const auto& as = r.fields.count("as") ? r.fields.at("as") : std::vector<std::string>{};
+        EXPECT_FALSE(as.empty()) << "number " << n;
+        for (const auto& kind : as) EXPECT_TRUE(EndsWith(kind, "运")) << "number " << n << ": " << kind;
+
+        const auto& content = r.fields.count("content") ? r.fields.at("content") : std::vector<std::string>{};
+        EXPECT_GE(content.size(), 4u) << "number " << n;
+        EXPECT_LE(content.size(), 8u) << "number " << n;
+        for (const auto& line : content) EXPECT_FALSE(seldora::Trim(line).empty()) << "number " << n;
+    }
+    ExpectCleanLines(rows, "n81.rec");
+}
+
+TEST(NumerologyContent, OneHundredTwentyFiveConfigurationsInElementOrder) {
+    const auto& rows = Talents();
+    ASSERT_EQ(rows.size(), 125u);
+    size_t i = 0;
+    for (const auto& heaven : kElements)
+        for (const auto& person : kElements)
+            for (const auto& earth : kElements) {
+                EXPECT_EQ(rows[i].first("title"), heaven + person + earth) << "row " << i;
+                ++i;
+            }
+}
+
+TEST(NumerologyContent, ConfigurationVerdictsSplitAndMatchTheFilterDefault) {
+    std::map<std::string, int> counts;
+    std::set<std::string> notBad;
+    for (const auto& r : Talents()) {
+        const std::string jx = r.joined("jx", "");
+        ++counts[jx];
+        if (jx != "凶") notBad.insert(r.first("title"));
+    }
+    EXPECT_EQ(counts["吉"], 26);
+    EXPECT_EQ(counts["平"], 13);
+    EXPECT_EQ(counts["凶"], 86);
+    EXPECT_EQ(counts.size(), 3u) << "a verdict other than 吉, 平, 凶";
+
+    const auto good = SplitCommas(kGoodTalents39);
+    ASSERT_EQ(good.size(), 39u);
+    EXPECT_EQ(notBad, std::set<std::string>(good.begin(), good.end()));
+}
+
+TEST(NumerologyContent, ConfigurationTextsAreCompleteAndNumbered) {
+    const std::vector<std::string> fields = {"title", "yy", "jx", "content", "jcy", "jx1",
+                                             "cgy", "jx2", "rjgx", "jx3", "xg"};
+    const std::vector<std::string> items = {"总论", "性格", "意志", "事业", "家庭", "婚姻", "子女", "健康"};
+    std::set<std::string> summaries;
+    for (const auto& r : Talents()) {
+        const std::string title = r.first("title");
+        for (const auto& f : fields) EXPECT_FALSE(seldora::Trim(r.joined(f, "")).empty()) << title << " @" << f;
+
+        const auto& content = r.fields.count("content") ? r.fields.at("content") : std::vector<std::string>{};
+        ASSERT_EQ(content.size(), items.size()) << title;
+        for (size_t k = 0; k < items.size(); ++k)
+            EXPECT_TRUE(StartsWith(content[k], std::to_string(k + 1) + "、" + items[k] + "："))
+                << title << ": " << content[k];
+
+        // A secondary verdict is a plain verdict, or a verdict with the grid number that overturns it.
+        for (const char* f : {"jx1", "jx2", "jx3"}) {
+            const std::string v = r.joined(f, "");
+            const bool plain = v == "吉" || v == "平" || v == "凶";
+            const bool conditional = (StartsWith(v, "吉；但") || StartsWith(v, "平；但")) &&
+                                     v.find("格为") != std::string::npos;
+            EXPECT_TRUE(plain || conditional) << title << " @" << f << ": " << v;
+        }
+        // Each configuration is described for itself, not by a shared summary.
+        EXPECT_TRUE(summaries.insert(r.joined("yy", "")).second) << title << " repeats another summary";
+    }
+    ExpectCleanLines(Talents(), "sc.rec");
+}
+
+TEST(NumerologyContent, ReportNotesBeginAndEndAsTheReportPrintsThem) {
+    const auto& rows = Notes();
+    std::map<std::string, std::string> notes;
+    for (const auto& r : rows) notes[r.first("key")] = r.joined("text", "\n");
+    ASSERT_EQ(notes.size(), 2u);
+
+    const std::string grid = notes["grid-note"];
+    EXPECT_TRUE(StartsWith(grid, "说明：五格剖象法所用字的笔划以《康熙字典》为准,不能按简体字的笔画数去计算。")) << grid;
+    EXPECT_TRUE(EndsWith(grid, "本方法测命理只供参考,切勿影响生活!")) << grid;
+    for (const char* name : {"天格", "人格", "地格", "外格", "总格"}) EXPECT_NE(grid.find(name), std::string::npos) << name;
+
+    const std::string women = notes["nowomen"];
+    EXPECT_TRUE(StartsWith(women, "关于女性不宜数理:")) << women;
+    for (int n : kWomenNumbers) EXPECT_NE(women.find(std::to_string(n)), std::string::npos) << n;
+    ExpectCleanLines(rows, "notes.rec");
+}
