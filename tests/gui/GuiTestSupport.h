@@ -16,6 +16,17 @@
 
 namespace seldora::test {
 
+// The one application object of a test program, made on first use on the offscreen platform unless the
+// caller chose another. Every GUI test asks for it here, so two suites in one run never make two.
+inline QApplication& TestApplication() {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = {name, nullptr};
+    return *new QApplication(argc, argv);
+}
+
 inline ProfileHooks FixedElementHooks() {
     ProfileHooks hooks;
     hooks.charElement = [](const std::string& c) -> std::string {
@@ -37,6 +48,7 @@ struct WindowFixture {
     std::unique_ptr<gui::MainWindow> window;
 
     WindowFixture() {
+        TestApplication();
         context.dataDir = DataDirOf(root.path());
         context.programDir = root / "program";
         context.dialogs = &dialogs;

@@ -29,6 +29,7 @@ struct SessionFixture {
     std::string favourableAskedFor; // the birth moment the favourable element was computed from
 
     void start() {
+        TestApplication();
         session = gui::StartSession({root.path()}, root / "program", dialogs);
         session->context().hooks = FixedElementHooks();
         session->context().hooks.favourableElement = [this](const BabyProfile& p) {
@@ -110,12 +111,11 @@ TEST(Session, ShutdownJoinsEveryWorkerBeforeTheDatabaseCloses) {
 
 TEST(Session, DoubleClickOnTheFullNameLabelArmsTheResetAfterConfirmation) {
     for (bool confirmed : {false, true}) {
-        SessionFixture f;
-        fs::create_directories(f.root / "program");
-        f.start();
+        WindowFixture f;
+        fs::create_directories(f.context.programDir);
         f.dialogs.confirmAnswers = {confirmed};
-        SendMouse(f.window->findChild<QLabel*>(Q("完整名字")), QEvent::MouseButtonDblClick);
-        EXPECT_EQ(fs::exists(f.root / "program" / kResetMarkerName), confirmed);
+        SendMouse(f.find<QLabel>("完整名字"), QEvent::MouseButtonDblClick);
+        EXPECT_EQ(fs::exists(f.context.programDir / kResetMarkerName), confirmed);
         EXPECT_EQ(f.dialogs.messages.back().title, "特别提示");
     }
 }
