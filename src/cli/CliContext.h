@@ -77,6 +77,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 // Each subsystem adds its subcommands here.
 void AddAppCommands(std::vector<CliCommand>& commands);
+void AddCharCommands(std::vector<CliCommand>& commands);
 void AddGenerationCommands(std::vector<CliCommand>& commands);
 void AddNumerologyCommands(std::vector<CliCommand>& commands);
 void AddCalendarCommands(std::vector<CliCommand>& commands);

@@ -11,6 +11,7 @@ constexpr const char* kVersion = "0.1";
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;
     AddAppCommands(commands);
+    AddCharCommands(commands);
     AddGenerationCommands(commands);
     AddNumerologyCommands(commands);
     AddCalendarCommands(commands);

@@ -1,17 +1,28 @@
-// refdb: builds the reference database image and the surname index page from data/ and the packages.
-// Usage: refdb --data DIR --deps DIR --out DIR
+// refdb: builds the reference database image, the character tables and the surname index page from
+// data/ and the installed packages (Unihan, OpenCC, ibus-table-wubi, chinese-poetry).
+// Usage: refdb --data DIR --deps DIR --out DIR [--unihan DIR] [--opencc DIR] [--wubi FILE]
 #include "core/app/Files.h"
-#include "core/db/NameDatabase.h"
+#include "core/db/Sqlite.h"
 #include "core/text/PackedBlob.h"
+#include "tools/refdb/BuildReport.h"
+#include "tools/refdb/CharFacts.h"
+#include "tools/refdb/CharTablesBlob.h"
+#include "tools/refdb/ContentTables.h"
+#include "tools/refdb/DictionaryRows.h"
+#include "tools/refdb/ImageBuilder.h"
+#include "tools/refdb/PoemCorpus.h"
 #include "tools/refdb/SurnameIndexPage.h"
+#include "tools/refdb/WubiCodes.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 
 namespace fs = std::filesystem;
-using namespace seldora;
+using namespace refdb;
 
 namespace {
 
@@ -21,37 +32,89 @@ std::map<std::string, std::string> ParseArgs(int argc, char** argv) {
     return args;
 }
 
-bool BuildDatabase(const fs::path& dbPath) {
-    std::error_code ec;
-    fs::remove(dbPath, ec);
-    SqliteConnection db;
-    if (!db.open(dbPath, true)) return false;
-    db.executeScript("PRAGMA page_size=4096; PRAGMA journal_mode=OFF;");
-    if (!db.executeScript(NameDatabaseSchema())) return false;
-    db.executeScript("VACUUM;");
-    return true;
+fs::path FindUnihanDir() {
+    for (const char* dir : {"/usr/share/unicode", "/usr/share/unicode-data", "/usr/share/unicode/ucd"})
+        if (fs::exists(fs::path(dir) / "Unihan_Readings.txt.bz2") || fs::exists(fs::path(dir) / "Unihan_Readings.txt"))
+            return dir;
+    return "/usr/share/unicode";
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "refdb: %s\n", message.c_str());
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     auto args = ParseArgs(argc, argv);
-    if (!args.count("--out")) {
-        std::fprintf(stderr, "usage: refdb --data DIR --deps DIR --out DIR\n");
+    if (!args.count("--out") || !args.count("--data") || !args.count("--deps")) {
+        std::fprintf(stderr, "usage: refdb --data DIR --deps DIR --out DIR [--unihan DIR] [--opencc DIR] [--wubi FILE]\n");
         return 2;
     }
+    const fs::path data = args["--data"];
     const fs::path out = args["--out"];
+    const fs::path poetry = fs::path(args["--deps"]) / "poetry/node_modules/chinese-poetry";
     fs::create_directories(out);
-    const fs::path dbPath = out / "newdata.db";
-    if (!BuildDatabase(dbPath)) {
-        std::fprintf(stderr, "refdb: cannot build %s\n", dbPath.c_str());
-        return 1;
-    }
-    auto image = ReadFileBytes(dbPath);
-    if (!image || !WriteFileAtomically(out / "newdata.pack", PackBlob(*image))) return 1;
+    std::string error;
 
-    SqliteConnection db;
+    OpenccData opencc;
+    if (!opencc.load(args.count("--opencc") ? fs::path(args["--opencc"]) : FindOpenccDir(), &error))
+        return Fail(error + " (install the Debian package opencc: scripts/install-deps)");
+    if (!fs::exists(poetry / "package.json"))
+        return Fail("the poetry corpus is missing in " + poetry.string() + " (run scripts/install-deps)");
+    // The poems need only OpenCC; they are chosen while the character tables are built.
+    PoemSelectionStats poemStats;
+    auto poems = std::async(std::launch::async, [&] { return SelectPoems(poetry, opencc, {}, &poemStats); });
+
+    UnihanData unihan;
+    if (!unihan.load(args.count("--unihan") ? fs::path(args["--unihan"]) : FindUnihanDir(), &error))
+        return Fail(error + " (install the Debian package unicode-data)");
+    const RadicalTable radicals = RadicalTable::load(data / "chars/radicals.tsv");
+    if (!radicals.complete()) return Fail("data/chars/radicals.tsv does not hold all 214 radicals");
+    KangxiDerivation kangxi(unihan, opencc.simplifiedToTraditional(), radicals);
+    kangxi.setFixed(CountsFromRows(ReadTableFile(data / "chars/kangxi-fixed.tsv")));
+    kangxi.setSurnameForms(PairsFromRows(ReadTableFile(data / "chars/kangxi-surnames.tsv")));
+
+    CharSources sources;
+    sources.unihan = &unihan;
+    sources.opencc = &opencc;
+    sources.radicals = &radicals;
+    sources.kangxi = &kangxi;
+    sources.nameReadings = PairsFromRows(ReadTableFile(data / "pinyin/name-readings.tsv"));
+    sources.curated = CuratedElements(ReadTableFile(data / "elements/curated.tsv"));
+    sources.wubi = ReadWubiCodes(args.count("--wubi") ? fs::path(args["--wubi"]) : FindWubiTable());
+    if (sources.wubi.empty()) std::fprintf(stderr, "refdb: warning: no Wubi table, 字典.wubi stays empty\n");
+    const auto facts = BuildCharFacts(sources);
+    const auto surnameReadings = PairsFromRows(ReadTableFile(data / "pinyin/surname-readings.tsv"));
+    if (!seldora::WriteFileAtomically(out / "chartables.bin", BuildCharTablesBlob(facts, surnameReadings)))
+        return Fail("cannot write chartables.bin");
+
+    ImageContent content;
+    content.n81 = N81Rows(ReadRecordFile(data / "numerology/n81.rec"));
+    content.sc = ScRows(ReadRecordFile(data / "numerology/sc.rec"));
+    content.surnames = SurnameOriginRows(ReadRecordFolder(data / "surnames"));
+    content.dictionary = BuildDictionaryRows(facts, radicals, DictionaryTexts(ReadRecordFolder(data / "dictionary")));
+    content.poems = poems.get();
+    if (content.poems.empty()) return Fail("no poems could be read from " + poetry.string());
+
+    const fs::path dbPath = out / "newdata.db";
+    if (!WriteImage(dbPath, content, &error)) return Fail(error);
+    auto image = seldora::ReadFileBytes(dbPath);
+    if (!image || !seldora::WriteFileAtomically(out / "newdata.pack", seldora::PackBlob(*image)))
+        return Fail("cannot write newdata.pack");
+    seldora::SqliteConnection db;
     db.open(dbPath);
-    if (!WriteFileAtomically(out / "surname-index.htm", BuildSurnameIndexPage(db))) return 1;
+    if (!seldora::WriteFileAtomically(out / "surname-index.htm", BuildSurnameIndexPage(db)))
+        return Fail("cannot write surname-index.htm");
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const std::string report = BuildReport(facts, sources, content, poemStats, image->size(), seconds);
+    seldora::WriteFileAtomically(out / "refdb-report.txt", report);
+    std::printf("refdb: %zu dictionary rows, %zu poems, %zu surnames, %zu N81, %zu SC in %.1f s (%s)\n",
+                content.dictionary.size(), content.poems.size(), content.surnames.size(), content.n81.size(),
+                content.sc.size(), seconds, (out / "refdb-report.txt").c_str());
     return 0;
 }

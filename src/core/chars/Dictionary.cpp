@@ -1,9 +1,35 @@
 #include "core/chars/Dictionary.h"
 
+#include "core/app/Files.h"
+#include "core/db/NameDatabase.h"
+#include "core/text/Gbk.h"
+#include "core/text/PackedBlob.h"
+#include "core/text/Utf8.h"
+
+#include <mutex>
+
 namespace seldora {
 
-// Filled with the character knowledge.
-std::filesystem::path DictionaryPage(NameDatabase&, std::string_view, std::filesystem::path file) { return file; }
-std::string SurnameOrigin(NameDatabase&, std::string_view) { return {}; }
+std::filesystem::path DictionaryPage(NameDatabase& db, std::string_view character, std::filesystem::path file) {
+    const std::string c = RemoveSpaces(character);
+    if (!c.empty() && file.empty()) {
+        std::error_code ec;
+        file = std::filesystem::temp_directory_path(ec) / "temp单字.htm";
+    }
+    if (file.empty()) return file;
+    const QueryResult rows = db.query("SELECT jijie, xiangjie FROM 字典 WHERE zi = ? LIMIT 1", {c});
+    // The page declares its encoding so that a browser shows the GBK bytes as Chinese.
+    const std::string page = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
+                             "</head>" + rows.field(0, size_t{0}) + "\r\n" + rows.field(0, size_t{1}) + "</html>";
+    WriteFileAtomically(file, ToGbk(page));
+    return file;
+}
+
+std::string SurnameOrigin(NameDatabase& db, std::string_view surname) {
+    std::lock_guard guard(db.lock());
+    const QueryResult rows = db.query("SELECT 内容 FROM 姓氏起源 WHERE 姓氏 = ? LIMIT 1", {RemoveSpaces(surname)});
+    if (rows.rowCount() == 0) return {};
+    return FromGbk(UnpackBlob(rows.field(0, size_t{0})));
+}
 
 } // namespace seldora

@@ -5,7 +5,10 @@
 
 namespace seldora {
 
-// The Kangxi stroke count of one character; 0 when nothing is known about it.
+class CharTables;
+
+// The Kangxi stroke count of one character; 0 when nothing is known about it. A character outside the
+// Kangxi lists (or a text of more than one character) gets the ordinary count of its traditional form.
 int KangxiStrokes(std::string_view character);
 
 // The ordinary stroke count of the first character of the text; 0 when it is not Chinese or not known.
@@ -13,5 +16,10 @@ int PlainStrokes(std::string_view text);
 
 // Character-by-character simplified -> traditional; characters without a traditional form stay.
 std::string ToTraditional(std::string_view text);
+
+// The same over given tables (the ones above use the tables inside the program).
+int KangxiStrokes(const CharTables& tables, std::string_view character);
+int PlainStrokes(const CharTables& tables, std::string_view text);
+std::string ToTraditional(const CharTables& tables, std::string_view text);
 
 } // namespace seldora

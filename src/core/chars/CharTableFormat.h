@@ -1,0 +1,33 @@
+#pragma once
+// The layout of the character tables that the build writes (tools/refdb) and the program reads.
+// Little-endian throughout:
+//   magic "SDCT", u32 version, then sections until the end: u32 id, u32 byte length, payload.
+//   Kangxi, Plain:    records { u32 code point, u8 count }
+//   Traditional:      records { u32 code point, u32 traditional code point }
+//   Element:          records { u32 code point, u8 element index in 金 木 水 火 土 order }
+//   Readings:         records { u32 code point, u8 length, UTF-8 readings joined by "," }
+//   SurnameReadings:  records { u8 length, UTF-8 surname, u8 length, UTF-8 reading, syllables spaced }
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace seldora::chartable {
+
+inline constexpr std::string_view kMagic = "SDCT";
+inline constexpr uint32_t kVersion = 1;
+
+enum class Section : uint32_t { Kangxi = 1, Plain = 2, Traditional = 3, Element = 4, Readings = 5, SurnameReadings = 6 };
+
+inline constexpr const char* kElementNames[5] = {"金", "木", "水", "火", "土"};
+
+inline void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+inline uint32_t GetU32(std::string_view in, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(in[at + i]);
+    return v;
+}
+
+} // namespace seldora::chartable

@@ -1,0 +1,60 @@
+// A dictionary row: our own explanation leads, the facts follow; the columns a lookup shows.
+#include "tools/refdb/DictionaryRows.h"
+
+#include <gtest/gtest.h>
+
+using namespace refdb;
+
+namespace {
+
+CharFact Jiang() {
+    CharFact f;
+    f.codePoint = U'江';
+    f.character = "江";
+    f.plainStrokes = 6;
+    f.kangxi = {7, KangxiCount::Source::Radical, "江", 85, 3, false};
+    f.readings = {"jiāng"};
+    f.radical = 85;
+    f.residual = 3;
+    f.wubi = "iag";
+    f.definition = "large river; the Yangzi & <surname>";
+    f.element = {"水", "义", "江河", true};
+    return f;
+}
+
+const RadicalTable& Radicals() {
+    static const RadicalTable table = RadicalTable::load(std::string(SELDORA_SOURCE_DIR) + "/data/chars/radicals.tsv");
+    return table;
+}
+
+} // namespace
+
+TEST(DictionaryRows, ColumnsAndGeneratedPages) {
+    const DictionaryRow row = MakeDictionaryRow(Jiang(), Radicals(), nullptr);
+    EXPECT_EQ(row.zi, "江");
+    EXPECT_EQ(row.py, "jiang");
+    EXPECT_EQ(row.pinyin, "jiāng");
+    EXPECT_EQ(row.bushou, "水");
+    EXPECT_EQ(row.bihua, 6);
+    EXPECT_EQ(row.wubi, "iag");
+    EXPECT_NE(row.jijie.find("康熙笔画：7"), std::string::npos);
+    EXPECT_NE(row.xiangjie.find("部首水4画，部外3画"), std::string::npos);
+    EXPECT_NE(row.xiangjie.find("按字义（江河）"), std::string::npos);
+    EXPECT_NE(row.xiangjie.find("&amp; &lt;surname&gt;"), std::string::npos);
+}
+
+TEST(DictionaryRows, OurExplanationLeadsAndTheFactsStay) {
+    const auto texts = DictionaryTexts(ParseRecords("@zi 江\n@jijie\n大河。\n长江。\n@xiangjie\n江河湖海。\n%%\n"
+                                                    "@zi 江\n@jijie 重复\n%%\n"));
+    ASSERT_EQ(texts.size(), 1u);
+    const DictionaryRow row = MakeDictionaryRow(Jiang(), Radicals(), &texts.at("江"));
+    EXPECT_EQ(row.jijie.rfind("大河。<br>长江。<br><br><b>江</b>", 0), 0u);
+    EXPECT_EQ(row.xiangjie.rfind("江河湖海。<br><br><b>读音</b>", 0), 0u);
+    EXPECT_NE(row.jijie.find("康熙笔画：7"), std::string::npos);
+}
+
+TEST(DictionaryRows, CharacterWithoutRadicalIsHardToLookUp) {
+    CharFact f;
+    f.character = "〇";
+    EXPECT_EQ(RadicalText(f, Radicals()), "难检字");
+}

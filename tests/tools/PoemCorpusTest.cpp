@@ -1,0 +1,74 @@
+// The choice of poems on a tiny stand-in for the chinese-poetry package: popularity order, the filters,
+// one poem per poet and title, simplified text.
+#include "tools/refdb/PoemCorpus.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace refdb;
+
+namespace {
+
+void WritePackage(const std::filesystem::path& pkg) {
+    using seldora::test::WriteText;
+    WriteText(pkg / "dist/quantangshi/poet.tang.0.json", R"([
+ {"author":"孟浩然","title":"春曉","paragraphs":["春眠不覺曉，處處聞啼鳥。","夜來風雨聲，花落知多少。"]},
+ {"author":"李白","title":"句","paragraphs":["床前明月光，疑是地上霜。","舉頭望明月，低頭思故鄉。"]},
+ {"author":"王維","title":"相思","paragraphs":["紅豆生南國，春來發幾枝。","願君多采擷，此物最相思。"]},
+ {"author":"王維","title":"相思","paragraphs":["同名第二首，只取一首。","同名第二首，只取一首。"]},
+ {"author":"無名氏","title":"失題","paragraphs":["甲乙丙丁戊，己庚辛壬癸。","子丑寅卯辰，巳午未申酉。"]},
+ {"author":"杜甫","title":"絕句","paragraphs":["兩個黃鸝鳴翠柳，一行白鷺上青天。","窗含西嶺千秋雪，門泊東吳萬里船。"]},
+ {"author":"杜甫","title":"殘篇","paragraphs":["□□□□□，一二三四五。","上山打老虎，老虎打不到。"]}
+])");
+    WriteText(pkg / "dist/rank/poet/poet.tang.rank.0.json", R"([
+ {"author":"孟浩然","title":"春曉","baidu":900,"so360":100,"bing":700,"bing_en":800,"google":500},
+ {"author":"李白","title":"句","baidu":9000000,"so360":9000000,"bing":9000000,"bing_en":9000000,"google":9000000},
+ {"author":"王維","title":"相思","baidu":500,"so360":600,"bing":700,"bing_en":800,"google":900},
+ {"author":"王維","title":"相思","baidu":400,"so360":600,"bing":700,"bing_en":800,"google":900},
+ {"author":"無名氏","title":"失題","baidu":9000000,"so360":9000000,"bing":9000000,"bing_en":9000000,"google":9000000},
+ {"author":"杜甫","title":"絕句","baidu":50,"so360":60,"bing":70,"bing_en":80,"google":90},
+ {"author":"杜甫","title":"殘篇","baidu":9000000,"so360":9000000,"bing":9000000,"bing_en":9000000,"google":9000000}
+])");
+    WriteText(pkg / "dist/shijing/shijing.json", R"([
+ {"title":"柏舟","chapter":"国风","section":"邶风","content":["泛彼柏舟，亦泛其流。"]},
+ {"title":"柏舟","chapter":"国风","section":"鄘风","content":["泛彼柏舟，在彼中河。"]}
+])");
+}
+
+} // namespace
+
+TEST(PoemCorpus, ChoosesByPopularityAndConvertsToSimplified) {
+    seldora::test::TempDir dir;
+    WritePackage(dir.path());
+    OpenccData opencc;
+    ASSERT_TRUE(opencc.load(FindOpenccDir()));
+    PoemTargets targets;
+    targets.tang = 3;
+    PoemSelectionStats stats;
+    const auto poems = SelectPoems(dir.path(), opencc, targets, &stats);
+
+    std::vector<std::string> keys;
+    for (const auto& p : poems) keys.push_back(p.dynasty + " " + p.poet + " " + p.title);
+    // The Book of Songs whole, one title per poet (the second 柏舟 named by its section); then the Tang
+    // poems by their smallest hit count, without fragments (句), anonymous or damaged poems, or a second
+    // poem of the same title.
+    EXPECT_EQ(keys, (std::vector<std::string>{"先秦 诗经 柏舟", "先秦 诗经 柏舟·鄘风", "唐 王维 相思",
+                                              "唐 孟浩然 春晓", "唐 杜甫 绝句"}));
+    ASSERT_EQ(poems.size(), 5u);
+    EXPECT_EQ(poems[3].text, "春眠不觉晓，处处闻啼鸟。\r\n夜来风雨声，花落知多少。");
+    EXPECT_EQ(stats.perDynasty.at("唐"), 3);
+    for (const auto& p : poems)
+        EXPECT_NE(std::find(kPoemDynasties.begin(), kPoemDynasties.end(), p.dynasty), kPoemDynasties.end());
+}
+
+TEST(PoemCorpus, MissingPackageGivesNoPoems) {
+    OpenccData opencc;
+    EXPECT_TRUE(SelectPoems("/nonexistent/chinese-poetry", opencc).empty());
+}
+
+TEST(PoemCorpus, TitleHelpers) {
+    EXPECT_EQ(FirstClause("小山重叠金明灭，鬓云欲度香腮雪。"), "小山重叠金明灭");
+    EXPECT_EQ(FirstClause("“问君”能有几多愁"), "问君");
+    EXPECT_EQ(FirstClause(""), "");
+    EXPECT_EQ(CollapseSpaces("  夏日十二首  其六 "), "夏日十二首 其六");
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Everything the program and its dictionary know about one character, gathered from the sources.
+#include "tools/refdb/ElementRules.h"
+#include "tools/refdb/KangxiDerivation.h"
+#include "tools/refdb/OpenccData.h"
+#include "tools/refdb/RadicalTable.h"
+#include "tools/refdb/Unihan.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace refdb {
+
+struct CharFact {
+    char32_t codePoint = 0;
+    std::string character;
+    int plainStrokes = 0;                  // kTotalStrokes, first value
+    KangxiCount kangxi;
+    std::vector<std::string> readings;     // toned, the name reading first
+    std::vector<std::string> traditional;  // traditional forms, the usual one first; empty when none differs
+    std::string simplified;                // the simplified form, "" when the character is one
+    int radical = 0;                       // radical of the character itself (kRSUnicode)
+    bool simplifiedRadical = false;
+    int residual = 0;
+    std::string wubi;
+    std::string definition;                // English gloss
+    ElementDecision element;
+    bool gb2312 = false;
+    bool gb12345 = false;
+};
+
+struct CharSources {
+    const UnihanData* unihan = nullptr;
+    const OpenccData* opencc = nullptr;
+    const RadicalTable* radicals = nullptr;
+    const KangxiDerivation* kangxi = nullptr;
+    std::map<std::string, std::string> nameReadings;    // data/pinyin/name-readings.tsv
+    std::map<std::string, ElementDecision> curated;     // data/elements/curated.tsv
+    std::map<std::string, std::string> wubi;
+};
+
+// The characters that the tables cover: CJK Unified Ideographs and Extension A with Unihan data.
+bool InCoveredBlocks(char32_t cp);
+
+// Facts for every covered character, ordered by code point. Elements are decided for the characters of
+// GB 2312 and GB 12345 and every curated character; the rest have none.
+std::map<char32_t, CharFact> BuildCharFacts(const CharSources& sources);
+
+} // namespace refdb

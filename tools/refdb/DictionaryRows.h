@@ -1,0 +1,45 @@
+#pragma once
+// The rows of 字典: one per character of the CJK Unified Ideographs block, with pages made from the
+// facts and, where we wrote one, our own explanation (data/dictionary/*.rec).
+#include "tools/refdb/CharFacts.h"
+#include "tools/refdb/RadicalTable.h"
+#include "tools/refdb/RecordFile.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace refdb {
+
+struct DictionaryRow {
+    int id = 0;
+    std::string zi, py, wubi, bushou;
+    int bihua = 0;
+    std::string pinyin, jijie, xiangjie;
+};
+
+// Our own explanation of a character: the lines of jijie and xiangjie.
+struct DictionaryText {
+    std::vector<std::string> jijie, xiangjie;
+};
+
+// Records with fields zi, jijie, xiangjie -> texts by character; the first record of a character wins.
+std::map<std::string, DictionaryText> DictionaryTexts(const std::vector<Record>& records);
+
+// The radical a dictionary shows for the character, "难检字" when it has none.
+std::string RadicalText(const CharFact& fact, const RadicalTable& radicals);
+// How the Kangxi count came about, in words ("以繁体“張”计：部首弓3画，部外8画").
+std::string KangxiExplanation(const CharFact& fact, const RadicalTable& radicals);
+
+// The generated parts of the two pages (HTML fragments, lines ended by "<br>").
+std::string GeneratedBasicPage(const CharFact& fact, const RadicalTable& radicals);
+std::string GeneratedDetailedPage(const CharFact& fact, const RadicalTable& radicals);
+
+DictionaryRow MakeDictionaryRow(const CharFact& fact, const RadicalTable& radicals, const DictionaryText* text);
+
+// Rows for the characters U+4E00..U+9FFF of `facts`, in code point order, ids from 1.
+std::vector<DictionaryRow> BuildDictionaryRows(const std::map<char32_t, CharFact>& facts,
+                                               const RadicalTable& radicals,
+                                               const std::map<std::string, DictionaryText>& texts);
+
+} // namespace refdb

@@ -1,0 +1,307 @@
+#include "tools/refdb/PoemCorpus.h"
+
+#include "core/app/Files.h"
+#include "core/text/Utf8.h"
+
+#include <algorithm>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace refdb {
+
+const std::vector<std::string> kPoemDynasties = {"先秦", "汉", "魏晋", "南北朝", "隋", "唐", "宋",
+                                                 "元", "辽", "金", "明", "清", "现当代", "不详"};
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json ReadJson(const fs::path& file) {
+    auto bytes = seldora::ReadFileBytes(file);
+    if (!bytes) return json::array();
+    return json::parse(*bytes, nullptr, false);
+}
+
+std::string Str(const json& j, const std::string& key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+std::vector<std::string> Lines(const json& j) {
+    std::vector<std::string> lines;
+    for (const char* key : {"paragraphs", "content", "para"}) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_array()) continue;
+        for (const auto& l : *it)
+            if (l.is_string()) lines.push_back(l.get<std::string>());
+        break;
+    }
+    return lines;
+}
+
+// A poem as found, before conversion and the duplicate check.
+struct Candidate {
+    std::string dynasty, poet, title, source;
+    std::vector<std::string> lines;
+    double score = 0;
+};
+
+bool Damaged(const std::string& text) {
+    // Gaps and editorial marks of the corpus: □ for a lost character, [ ] and （ ） around variants.
+    for (const char* mark : {"□", "[", "]", "〔", "{", "（", "("})
+        if (text.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+size_t Characters(const std::vector<std::string>& lines) {
+    size_t n = 0;
+    for (const auto& l : lines) n += seldora::Utf8Length(l);
+    return n;
+}
+
+bool UsableRankedPoem(const Candidate& c) {
+    if (c.title.empty() || c.title.rfind("句", 0) == 0 || c.lines.size() < 2) return false;
+    if (c.poet.empty() || c.poet == "不詳" || c.poet == "無名氏" || c.poet == "佚名" || c.poet == "无名氏") return false;
+    if (Damaged(c.poet) || Damaged(c.title)) return false;
+    for (const auto& l : c.lines)
+        if (Damaged(l)) return false;
+    return Characters(c.lines) <= 300;
+}
+
+double Popularity(const json& rank) {
+    double best = -1;
+    for (const char* engine : {"baidu", "so360", "bing", "bing_en", "google"}) {
+        auto it = rank.find(engine);
+        const double v = it != rank.end() && it->is_number() ? it->get<double>() : 0.0;
+        best = best < 0 ? v : std::min(best, v);
+    }
+    return std::max(best, 0.0);
+}
+
+// The files "<stem>.<n>.json" of a folder with their numbers, in number order.
+std::vector<std::pair<long, fs::path>> NumberedFiles(const fs::path& dir, const std::string& stem) {
+    std::vector<std::pair<long, fs::path>> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(stem + ".", 0) != 0 || e.path().extension() != ".json") continue;
+        const std::string number = name.substr(stem.size() + 1, name.size() - stem.size() - 6);
+        if (number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) continue;
+        files.emplace_back(std::stol(number), e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Poems of a ranked collection with the popularity of each; `titleKey` is "title" or "rhythmic".
+std::vector<Candidate> RankedCollection(const fs::path& dir, const std::string& stem, const fs::path& rankDir,
+                                        const std::string& rankStem, const std::string& titleKey,
+                                        const std::string& dynasty, const std::string& source) {
+    std::vector<Candidate> out;
+    for (const auto& [number, file] : NumberedFiles(dir, stem)) {
+        const json poems = ReadJson(file);
+        const json ranks = ReadJson(rankDir / (rankStem + "." + std::to_string(number) + ".json"));
+        // The rank files follow the poem files, but not always line for line: match by poet and title.
+        std::map<std::pair<std::string, std::string>, std::vector<double>> byKey;
+        if (ranks.is_array())
+            for (const auto& r : ranks) byKey[{Str(r, "author"), Str(r, titleKey)}].push_back(Popularity(r));
+        std::map<std::pair<std::string, std::string>, size_t> used;
+        if (!poems.is_array()) continue;
+        for (const auto& p : poems) {
+            Candidate c{dynasty, Str(p, "author"), Str(p, titleKey), source, Lines(p), 0};
+            auto it = byKey.find({c.poet, c.title});
+            if (it != byKey.end()) {
+                size_t& n = used[{c.poet, c.title}];
+                if (n < it->second.size()) c.score = it->second[n++];
+            }
+            out.push_back(std::move(c));
+        }
+    }
+    // Most popular first; the stable sort keeps the file order among equals.
+    std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    return out;
+}
+
+std::vector<Candidate> WholeCollection(const fs::path& file, const std::string& dynasty, const std::string& source,
+                                       const std::string& poet = {}) {
+    std::vector<Candidate> out;
+    const json poems = ReadJson(file);
+    if (!poems.is_array()) return out;
+    for (const auto& p : poems) {
+        Candidate c{dynasty, poet.empty() ? Str(p, "author") : poet, Str(p, "title"), source, Lines(p), 0};
+        // Lyrics without a title of their own are named by tune and first clause (菩萨蛮·小山重叠金明灭).
+        const std::string tune = Str(p, "rhythmic");
+        if (!tune.empty() && c.title.find("·") == std::string::npos && !c.lines.empty())
+            c.title = tune + "·" + FirstClause(c.lines.front());
+        if (c.title.empty()) c.title = tune;
+        if (!Str(p, "section").empty()) c.source += "/" + Str(p, "section");
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+// One separator between tune and first clause: the corpus writes some titles with "・".
+std::string NormalTitle(const std::string& title) {
+    std::string t = CollapseSpaces(title);
+    for (size_t at; (at = t.find("・")) != std::string::npos;) t.replace(at, std::string("・").size(), "·");
+    return t;
+}
+
+class Collector {
+public:
+    Collector(const OpenccData& opencc, PoemSelectionStats* stats) : m_opencc(opencc), m_stats(stats) {}
+
+    // Adds the candidate unless its poet already has a poem of that title; returns whether it was added.
+    bool add(const Candidate& c, const std::string& alternativeTitle = {}) {
+        if (c.lines.empty()) return false;
+        Poem p;
+        p.dynasty = c.dynasty;
+        p.poet = CollapseSpaces(m_opencc.toSimplified(c.poet));
+        p.title = NormalTitle(m_opencc.toSimplified(c.title));
+        if (p.poet.empty() || p.title.empty()) return false;
+        if (m_keys.count({p.poet, p.title})) {
+            if (alternativeTitle.empty()) return false;
+            p.title = NormalTitle(m_opencc.toSimplified(c.title + "·" + alternativeTitle));
+            if (m_keys.count({p.poet, p.title})) return false;
+        }
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            if (i) p.text += "\r\n";
+            p.text += m_opencc.toSimplified(CollapseSpaces(c.lines[i]));
+        }
+        m_keys.insert({p.poet, p.title});
+        if (m_stats) {
+            ++m_stats->perDynasty[p.dynasty];
+            ++m_stats->perSource[c.source.substr(0, c.source.find('/'))];
+        }
+        m_poems.push_back(std::move(p));
+        return true;
+    }
+
+    int count(const std::string& dynasty) const {
+        return static_cast<int>(std::count_if(m_poems.begin(), m_poems.end(),
+                                              [&](const Poem& p) { return p.dynasty == dynasty; }));
+    }
+    std::vector<Poem> take() { return std::move(m_poems); }
+
+private:
+    const OpenccData& m_opencc;
+    PoemSelectionStats* m_stats;
+    std::set<std::pair<std::string, std::string>> m_keys;
+    std::vector<Poem> m_poems;
+};
+
+std::string ChuciDynasty(const std::string& author) {
+    // 楚辞 gathers the 战国 poets and the 汉 writers who followed them.
+    return author == "屈原" || author == "宋玉" || author == "景差" ? "先秦" : "汉";
+}
+
+} // namespace
+
+std::string FirstClause(const std::string& line) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < line.size()) {
+        const size_t start = pos;
+        const char32_t cp = seldora::DecodeUtf8(line, pos);
+        if (!seldora::IsHanCodePoint(cp)) {
+            if (!out.empty()) break;
+            continue;
+        }
+        out.append(line, start, pos - start);
+    }
+    return out;
+}
+
+std::string CollapseSpaces(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool space = false;
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') {
+            space = !out.empty();
+            continue;
+        }
+        if (space) out += ' ';
+        space = false;
+        out += ch;
+    }
+    return out;
+}
+
+std::vector<Poem> SelectPoems(const fs::path& pkg, const OpenccData& opencc, const PoemTargets& targets,
+                              PoemSelectionStats* stats) {
+    const fs::path dist = pkg / "dist";
+    if (!fs::exists(dist)) return {};
+
+    // The three ranked collections are the bulk of the reading; they load side by side.
+    auto tangShi = std::async(std::launch::async, [&] {
+        return RankedCollection(dist / "quantangshi", "poet.tang", dist / "rank/poet", "poet.tang.rank", "title",
+                                "唐", "全唐诗");
+    });
+    auto songShi = std::async(std::launch::async, [&] {
+        return RankedCollection(dist / "quantangshi", "poet.song", dist / "rank/poet", "poet.song.rank", "title",
+                                "宋", "全宋诗");
+    });
+    auto songCi = RankedCollection(dist / "songci", "ci.song", dist / "rank/ci", "ci.song.rank", "rhythmic", "宋",
+                                   "全宋词");
+
+    Collector poems(opencc, stats);
+    // 先秦 and 汉: the two classic anthologies whole.
+    for (auto& c : WholeCollection(dist / "shijing/shijing.json", "先秦", "诗经", "诗经"))
+        poems.add(c, c.source.substr(c.source.find('/') + 1));
+    for (auto c : WholeCollection(dist / "chuci/chuci.json", "", "楚辞")) {
+        c.dynasty = ChuciDynasty(c.poet);
+        poems.add(c);
+    }
+    for (auto& c : WholeCollection(dist / "caocaoshiji/caocao.json", "汉", "曹操诗集", "曹操")) poems.add(c);
+
+    // 唐: 唐诗三百首, the lyrics of the Five Dynasties (花间集, 南唐二主词), then 全唐诗 by rank.
+    for (auto& c : WholeCollection(dist / "quantangshi/唐诗三百首.json", "唐", "唐诗三百首")) poems.add(c);
+    std::vector<fs::path> huajian;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dist / "wudaishici/huajianji", ec))
+        if (e.path().filename().string().find("-juan") != std::string::npos) huajian.push_back(e.path());
+    std::sort(huajian.begin(), huajian.end());
+    for (const auto& f : huajian)
+        for (auto& c : WholeCollection(f, "唐", "花间集")) poems.add(c, FirstClause(c.lines.front()));
+    for (auto& c : WholeCollection(dist / "wudaishici/nantang/poetrys.json", "唐", "南唐二主词"))
+        poems.add(c, FirstClause(c.lines.front()));
+    auto tang = tangShi.get();
+    for (const auto& c : tang) {
+        if (poems.count("唐") >= targets.tang) break;
+        if (UsableRankedPoem(c)) poems.add(c);
+    }
+
+    // 宋: 宋词三百首 and 全宋词 by rank, then 全宋诗 by rank.
+    int ci = 0;
+    for (auto& c : WholeCollection(dist / "songci/宋词三百首.json", "宋", "宋词三百首")) ci += poems.add(c) ? 1 : 0;
+    for (auto c : songCi) {
+        if (ci >= targets.songCi) break;
+        if (c.lines.empty()) continue;
+        c.title = c.title + "·" + FirstClause(c.lines.front());
+        if (UsableRankedPoem(c) && poems.add(c)) ++ci;
+    }
+    int shi = 0;
+    for (const auto& c : songShi.get()) {
+        if (shi >= targets.songShi) break;
+        if (UsableRankedPoem(c) && poems.add(c)) ++shi;
+    }
+
+    // 元: short pieces (小令) of named authors, in the order of the collection.
+    for (const auto& c : WholeCollection(dist / "yuanqu/yuanqu.json", "元", "元曲")) {
+        if (poems.count("元") >= targets.yuan) break;
+        if (c.poet.find("《") != std::string::npos || c.poet == "无名氏") continue;
+        if (Characters(c.lines) > 120 || c.lines.size() < 2 || Damaged(c.title)) continue;
+        poems.add(c);
+    }
+
+    // 清: 纳兰性德.
+    for (auto& c : WholeCollection(dist / "nalanxingde/纳兰性德诗集.json", "清", "纳兰性德诗集")) poems.add(c);
+
+    if (stats) stats->rankedCandidates = static_cast<int>(tang.size() + songCi.size());
+    return poems.take();
+}
+
+} // namespace refdb

@@ -1,0 +1,48 @@
+#pragma once
+// The poems of the poetry mode, chosen from the chinese-poetry package and turned into simplified text.
+#include "tools/refdb/OpenccData.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace refdb {
+
+struct Poem {
+    std::string dynasty; // one of kPoemDynasties
+    std::string poet;
+    std::string title;
+    std::string text;    // lines joined with CR LF
+};
+
+// The dynasty texts that the poetry window offers (besides "全部").
+extern const std::vector<std::string> kPoemDynasties;
+
+struct PoemSelectionStats {
+    std::map<std::string, int> perDynasty;
+    std::map<std::string, int> perSource;
+    int rankedCandidates = 0; // ranked poems that passed the filters
+};
+
+struct PoemTargets {
+    int tang = 5900;    // all 唐 rows, the fixed anthologies included
+    int songCi = 2600;  // 宋 词, 宋词三百首 included
+    int songShi = 3600; // 宋 诗
+    int yuan = 940;
+};
+
+// Chooses the poems from the package folder (…/node_modules/chinese-poetry). The choice is fixed by the
+// data: the anthologies whole (诗经, 楚辞, 曹操, 唐诗三百首, 花间集, 南唐二主词, 宋词三百首, 纳兰性德),
+// then the poems of 全唐诗, 全宋诗 and 全宋词 in the order of their popularity rank (the smallest of the
+// five search-engine hit counts that the package records for "poet + title"; ties in file order), then
+// the short lyric pieces of named authors of 元曲 in file order. Empty when the package is missing.
+std::vector<Poem> SelectPoems(const std::filesystem::path& packageDir, const OpenccData& opencc,
+                              const PoemTargets& targets = {}, PoemSelectionStats* stats = nullptr);
+
+// The first clause of a poem: the text of its first line up to the first punctuation mark.
+std::string FirstClause(const std::string& line);
+// Runs of white space become one space; leading and trailing space goes.
+std::string CollapseSpaces(const std::string& text);
+
+} // namespace refdb
