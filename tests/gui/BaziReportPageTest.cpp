@@ -1,0 +1,149 @@
+#include "core/app/ProfileHooks.h"
+#include "core/calendar/FavourableElement.h"
+#include "gui/GuiTestSupport.h"
+#include "gui/calendar/BaziReportPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using namespace seldora;
+using namespace seldora::test;
+
+namespace {
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+BabyProfile Birth(const char* year, const char* month, const char* day, const char* hour) {
+    BabyProfile p;
+    p.surname = "张";
+    p.year = year;
+    p.month = month;
+    p.day = day;
+    p.hour = hour;
+    return p;
+}
+
+// The character format at the first occurrence of a text in the box.
+QTextCharFormat FormatAt(QTextEdit* box, const char* text) {
+    QTextCursor found = box->document()->find(Q(text));
+    QTextCursor at(box->document());
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
+
+void Pick(const WindowFixture& f, const char* combo, const char* text) {
+    auto* box = f.find<QComboBox>(combo);
+    ASSERT_NE(box, nullptr) << combo;
+    box->setCurrentIndex(box->findText(Q(text)));
+}
+
+} // namespace
+
+TEST(BaziReportPage, RendersTheRunsWithTheirSizesAndColours) {
+    EnsureApplication();
+    gui::AppContext context;
+    BabyProfile profile = Birth("2014", "01", "01", "01");
+    context.currentProfile = [&] { return profile; };
+    gui::BaziReportPage page(context);
+    page.resize(900, 420);
+    page.rebuild();
+
+    QTextEdit* box = page.findChild<QTextEdit*>(Q("生辰八字2"));
+    ASSERT_EQ(box, page.reportBox());
+    const QStringList lines = box->toPlainText().split(QChar('\n'));
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_EQ(lines[1], Q("公历日期:2014年01月01日 01时"));
+    EXPECT_EQ(lines[2], Q("农历日期:癸巳年12月1日 丑时"));
+    EXPECT_EQ(lines[3], Q("八字四柱:癸巳 甲子 壬申 辛丑"));
+    EXPECT_EQ(lines[7], Q("       五行什么也不缺"));
+
+    const QTextCharFormat pillars = FormatAt(box, "八字四柱");
+    EXPECT_EQ(pillars.fontPointSize(), 11);
+    EXPECT_EQ(pillars.foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(pillars.fontFamilies().toStringList().value(0), Q("宋体"));
+    const QTextCharFormat missing = FormatAt(box, "五行什么也不缺");
+    EXPECT_EQ(missing.fontPointSize(), 14);
+    EXPECT_EQ(missing.foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(FormatAt(box, "喜神").foreground().color(), QColor(255, 0, 0));
+    // The day master's element: the character after "日主天干为:".
+    const QTextCharFormat master = FormatAt(box, "水  同类为");
+    EXPECT_EQ(master.foreground().color(), QColor(255, 128, 0));
+    EXPECT_EQ(master.fontPointSize(), 13);
+
+    // A second build replaces the first; the page follows the profile's current values.
+    profile = Birth("2000", "01", "01", "12");
+    page.rebuild();
+    EXPECT_EQ(box->toPlainText().split(QChar('\n')).size(), 12);
+    EXPECT_TRUE(box->toPlainText().contains(Q("       五行缺： 金")));
+
+    const QString shot = QString::fromUtf8(SELDORA_BINARY_DIR) + Q("/bazi-report-page.png");
+    EXPECT_TRUE(page.grab().save(shot));
+}
+
+// Page 10 is built when it is selected, by "查看生辰八字" and by the toolbar, from the baby page's values.
+TEST(BaziReportPage, EntryPointsOfTheMainWindowBuildTheReport) {
+    WindowFixture f;
+    auto* box = f.find<QTextEdit>("生辰八字2");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(f.window->page(gui::MainWindow::kBaziPage)->isAncestorOf(box));
+
+    Pick(f, "组合框年1", "2000");
+    Pick(f, "组合框月1", "01");
+    Pick(f, "组合框日1", "01");
+    Pick(f, "组合框时1", "12");
+    f.window->ShowTab(gui::MainWindow::kBaziPage);
+    EXPECT_TRUE(box->toPlainText().contains(Q("八字四柱:己卯 丙子 戊午 戊午")));
+
+    f.window->ShowTab(gui::MainWindow::kBabyPage);
+    Pick(f, "组合框年1", "2014");
+    Pick(f, "组合框时1", "01");
+    f.find<QPushButton>("按钮查看生辰八字")->click();
+    EXPECT_EQ(f.window->currentTab(), gui::MainWindow::kBaziPage);
+    EXPECT_TRUE(box->toPlainText().contains(Q("八字四柱:癸巳 甲子 壬申 辛丑")));
+
+    // Already on page 10: only the toolbar's request rebuilds.
+    Pick(f, "组合框时1", "23");
+    QAction* toolbar = nullptr;
+    for (QAction* a : f.window->findChildren<QAction*>())
+        if (a->text() == Q("生辰八字")) toolbar = a;
+    ASSERT_NE(toolbar, nullptr);
+    toolbar->trigger();
+    EXPECT_TRUE(box->toPlainText().contains(Q("公历日期:2014年01月01日 23时")));
+}
+
+// The saved birth moment's favourable element, ticked by "自动匹配喜用神", beside the surname's locked box.
+TEST(BaziReportPage, AutoMatchTicksTheFavourableElementOfTheSavedBirth) {
+    WindowFixture f;
+    f.context.hooks.favourableElement = DefaultProfileHooks().favourableElement;
+    f.find<QLineEdit>("编辑框姓氏")->setText(Q("张")); // 火, locked
+    Pick(f, "组合框年1", "2000");
+    Pick(f, "组合框月1", "01");
+    Pick(f, "组合框日1", "01");
+    Pick(f, "组合框时1", "12");
+    f.find<QCheckBox>("选择框5")->setChecked(true); // 水, to be unticked by the match
+    f.find<QCheckBox>("选择框2")->click();
+    f.find<QPushButton>("按钮保存设置")->click();
+    EXPECT_EQ(f.context.favourableText, "金");
+
+    const char* boxes[] = {"选择框3", "选择框4", "选择框5", "选择框6", "选择框7"};
+    const bool ticked[] = {true, false, false, true, false};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(f.find<QCheckBox>(boxes[i])->isChecked(), ticked[i]) << boxes[i];
+    EXPECT_FALSE(f.find<QCheckBox>("选择框6")->isEnabled());
+}
