@@ -148,3 +148,22 @@ TEST(ElementProfile, FavourableOfBirthReadsTheProfileHourAndIgnoresMinutes) {
     p.year = "1800";
     EXPECT_EQ(FavourableElementOfBirth(p), "");
 }
+
+// Across the calendar's range every chart names a day master, a favourable element made of its table's
+// elements and one unfavourable element, and its totals add up to the five strengths.
+TEST(ElementProfile, EveryChartInRangeIsComplete) {
+    const std::string elements = "金木水火土";
+    for (std::int64_t day = 49; day < DayNumber(2049, 1, 1); day += 5) {
+        DateTime birth = DateOfDayNumber(day);
+        birth.hour = static_cast<int>(day % 24);
+        const ElementProfile p = ComputeElementProfile(birth);
+        ASSERT_EQ(p.dayMaster.size(), 3u) << ToText(birth);
+        ASSERT_TRUE(p.favourable.size() >= 3 && p.favourable.size() <= 9) << ToText(birth);
+        for (size_t i = 0; i < p.favourable.size(); i += 3)
+            ASSERT_NE(elements.find(p.favourable.substr(i, 3)), std::string::npos) << ToText(birth);
+        ASSERT_EQ(p.unfavourable.size(), 3u) << ToText(birth);
+        float sum = 0;
+        for (float s : p.strengths) sum += s;
+        ASSERT_NEAR(p.sameValue + p.oppositeValue, sum, 1e-4) << ToText(birth);
+    }
+}
