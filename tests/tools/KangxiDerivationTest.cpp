@@ -58,8 +58,11 @@ TEST(KangxiDerivation, CountsTheTraditionalFormWithFullRadicals) {
 
 TEST(KangxiDerivation, FixedPointsAndFallbacks) {
     Fixture f;
-    EXPECT_EQ(f.derivation.count("江").source, KangxiCount::Source::Fixed);
+    // A fixed point that the derivation confirms keeps the derivation as its explanation.
+    EXPECT_EQ(f.derivation.count("江").source, KangxiCount::Source::Radical);
+    EXPECT_TRUE(f.derivation.count("江").fixed);
     EXPECT_EQ(f.derivation.count("干").count, 11); // fixed even without Unihan data
+    EXPECT_EQ(f.derivation.count("干").source, KangxiCount::Source::Fixed);
     // A simplified radical has no Kangxi strokes: the character's own count serves.
     const KangxiCount red = f.derivation.count("红");
     EXPECT_EQ(red.source, KangxiCount::Source::Plain);

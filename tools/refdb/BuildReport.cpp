@@ -27,6 +27,7 @@ std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSou
                                                                                : "none";
         ++kangxiSource[source];
         if (f.kangxi.surnameForm) ++kangxiSource["  of which surname form"];
+        if (f.kangxi.fixed) ++kangxiSource["  fixed points (all sources)"];
         if (!f.element.element.empty()) {
             ++withElement;
             ++elementBasis[f.element.basis + (f.element.curated ? " (curated)" : "")];

@@ -21,13 +21,23 @@ std::string KangxiDerivation::countedForm(const std::string& character) const {
 }
 
 KangxiCount KangxiDerivation::count(const std::string& character) const {
-    KangxiCount result;
+    KangxiCount result = derive(character);
     if (auto it = m_fixed.find(character); it != m_fixed.end()) {
-        result.count = it->second;
-        result.source = KangxiCount::Source::Fixed;
-        result.form = character;
-        return result;
+        result.fixed = true;
+        // A fixed point that the derivation confirms keeps the derivation as its explanation.
+        if (result.count != it->second) {
+            result = KangxiCount{};
+            result.count = it->second;
+            result.source = KangxiCount::Source::Fixed;
+            result.form = character;
+            result.fixed = true;
+        }
     }
+    return result;
+}
+
+KangxiCount KangxiDerivation::derive(const std::string& character) const {
+    KangxiCount result;
     result.form = countedForm(character);
     result.surnameForm = m_surnameForms.count(character) > 0;
     const UnihanEntry* entry = m_unihan.find(SingleCodePoint(result.form));

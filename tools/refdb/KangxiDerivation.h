@@ -19,6 +19,7 @@ struct KangxiCount {
     int radical = 0;       // Kangxi radical number of `form` (Source::Radical)
     int residual = 0;      // strokes outside the radical
     bool surnameForm = false;
+    bool fixed = false;    // the count is a fixed point (whatever the source says about the radical)
 };
 
 class KangxiDerivation {
@@ -37,6 +38,8 @@ public:
     KangxiCount count(const std::string& character) const;
 
 private:
+    KangxiCount derive(const std::string& character) const;
+
     const UnihanData& m_unihan;
     const CharacterCandidates& m_s2t;
     const RadicalTable& m_radicals;

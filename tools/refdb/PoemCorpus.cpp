@@ -18,27 +18,93 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-json ReadJson(const fs::path& file) {
-    auto bytes = seldora::ReadFileBytes(file);
-    if (!bytes) return json::array();
-    return json::parse(*bytes, nullptr, false);
-}
+// One object of the corpus files, flattened: its text fields, its lists of texts and its numbers.
+// Nested objects are skipped. Reading the files this way, without building a document tree, keeps the
+// hundreds of megabytes of the corpus from turning into millions of small allocations.
+struct FlatObject {
+    std::map<std::string, std::string> texts;
+    std::map<std::string, std::vector<std::string>> lists;
+    std::map<std::string, double> numbers;
+};
 
-std::string Str(const json& j, const std::string& key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
-}
+class FlatObjectReader : public nlohmann::json_sax<json> {
+public:
+    std::vector<FlatObject> objects;
 
-std::vector<std::string> Lines(const json& j) {
-    std::vector<std::string> lines;
-    for (const char* key : {"paragraphs", "content", "para"}) {
-        auto it = j.find(key);
-        if (it == j.end() || !it->is_array()) continue;
-        for (const auto& l : *it)
-            if (l.is_string()) lines.push_back(l.get<std::string>());
-        break;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t v) override { return number(static_cast<double>(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return number(static_cast<double>(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return number(v); }
+    bool binary(binary_t&) override { return true; }
+    bool string(string_t& v) override {
+        if (m_depth == 2 && m_objectOpen) objects.back().texts[m_key] = std::move(v);
+        else if (m_depth == 3 && m_inList) objects.back().lists[m_key].push_back(std::move(v));
+        return true;
     }
-    return lines;
+    bool key(string_t& k) override {
+        if (m_depth == 2) m_key = std::move(k);
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        ++m_depth;
+        // Objects of the top-level array; a file holding one object counts as an array of one.
+        if (m_depth == 1 || (m_depth == 2 && m_topArray)) {
+            objects.emplace_back();
+            m_objectOpen = true;
+            m_depth = 2;
+        }
+        return true;
+    }
+    bool end_object() override {
+        if (m_depth == 2) m_objectOpen = false;
+        m_depth = m_depth == 2 ? (m_topArray ? 1 : 0) : m_depth - 1;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (m_depth == 0) {
+            m_topArray = true;
+            m_depth = 1;
+            return true;
+        }
+        ++m_depth;
+        m_inList = m_depth == 3;
+        return true;
+    }
+    bool end_array() override {
+        --m_depth;
+        m_inList = m_depth == 3;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool number(double v) {
+        if (m_depth == 2 && m_objectOpen) objects.back().numbers[m_key] = v;
+        return true;
+    }
+    int m_depth = 0;
+    bool m_topArray = false, m_objectOpen = false, m_inList = false;
+    std::string m_key;
+};
+
+std::vector<FlatObject> ReadObjects(const fs::path& file) {
+    auto bytes = seldora::ReadFileBytes(file);
+    if (!bytes) return {};
+    FlatObjectReader reader;
+    if (!json::sax_parse(*bytes, &reader)) return {};
+    return std::move(reader.objects);
+}
+
+std::string Str(const FlatObject& o, const std::string& key) {
+    auto it = o.texts.find(key);
+    return it == o.texts.end() ? std::string{} : it->second;
+}
+
+std::vector<std::string> Lines(const FlatObject& o) {
+    for (const char* key : {"paragraphs", "content", "para"})
+        if (auto it = o.lists.find(key); it != o.lists.end()) return it->second;
+    return {};
 }
 
 // A poem as found, before conversion and the duplicate check.
@@ -70,11 +136,11 @@ bool UsableRankedPoem(const Candidate& c) {
     return Characters(c.lines) <= 300;
 }
 
-double Popularity(const json& rank) {
+double Popularity(const FlatObject& rank) {
     double best = -1;
     for (const char* engine : {"baidu", "so360", "bing", "bing_en", "google"}) {
-        auto it = rank.find(engine);
-        const double v = it != rank.end() && it->is_number() ? it->get<double>() : 0.0;
+        auto it = rank.numbers.find(engine);
+        const double v = it != rank.numbers.end() ? it->second : 0.0;
         best = best < 0 ? v : std::min(best, v);
     }
     return std::max(best, 0.0);
@@ -101,14 +167,12 @@ std::vector<Candidate> RankedCollection(const fs::path& dir, const std::string& 
                                         const std::string& dynasty, const std::string& source) {
     std::vector<Candidate> out;
     for (const auto& [number, file] : NumberedFiles(dir, stem)) {
-        const json poems = ReadJson(file);
-        const json ranks = ReadJson(rankDir / (rankStem + "." + std::to_string(number) + ".json"));
+        const auto poems = ReadObjects(file);
+        const auto ranks = ReadObjects(rankDir / (rankStem + "." + std::to_string(number) + ".json"));
         // The rank files follow the poem files, but not always line for line: match by poet and title.
         std::map<std::pair<std::string, std::string>, std::vector<double>> byKey;
-        if (ranks.is_array())
-            for (const auto& r : ranks) byKey[{Str(r, "author"), Str(r, titleKey)}].push_back(Popularity(r));
+        for (const auto& r : ranks) byKey[{Str(r, "author"), Str(r, titleKey)}].push_back(Popularity(r));
         std::map<std::pair<std::string, std::string>, size_t> used;
-        if (!poems.is_array()) continue;
         for (const auto& p : poems) {
             Candidate c{dynasty, Str(p, "author"), Str(p, titleKey), source, Lines(p), 0};
             auto it = byKey.find({c.poet, c.title});
@@ -127,9 +191,7 @@ std::vector<Candidate> RankedCollection(const fs::path& dir, const std::string& 
 std::vector<Candidate> WholeCollection(const fs::path& file, const std::string& dynasty, const std::string& source,
                                        const std::string& poet = {}) {
     std::vector<Candidate> out;
-    const json poems = ReadJson(file);
-    if (!poems.is_array()) return out;
-    for (const auto& p : poems) {
+    for (const auto& p : ReadObjects(file)) {
         Candidate c{dynasty, poet.empty() ? Str(p, "author") : poet, Str(p, "title"), source, Lines(p), 0};
         // Lyrics without a title of their own are named by tune and first clause (菩萨蛮·小山重叠金明灭).
         const std::string tune = Str(p, "rhythmic");
