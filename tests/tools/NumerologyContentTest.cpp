@@ -148,11 +148,15 @@ TEST(NumerologyContent, OneHundredTwentyFiveConfigurationsInElementOrder) {
 TEST(NumerologyContent, ConfigurationVerdictsSplitAndMatchTheFilterDefault) {
     std::map<std::string, int> counts;
     std::set<std::string> notBad;
+    std::map<std::string, std::string> verdictOf;
     for (const auto& r : Talents()) {
         const std::string jx = r.joined("jx", "");
         ++counts[jx];
+        verdictOf[r.first("title")] = jx;
         if (jx != "凶") notBad.insert(r.first("title"));
     }
+    // 张三 (木火火) is the worked example of the score: 100 - 2 - 6 - 5 - 11 - 7 = 69.
+    EXPECT_EQ(verdictOf["木火火"], "平");
     EXPECT_EQ(counts["吉"], 26);
     EXPECT_EQ(counts["平"], 13);
     EXPECT_EQ(counts["凶"], 86);
