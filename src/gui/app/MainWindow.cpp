@@ -3,6 +3,7 @@
 #include "core/app/DataFolder.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/WidgetText.h"
+#include "gui/generation/GenerationPages.h"
 #include "gui/calendar/BaziReportPage.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(paren
     connect(m_babyPage, &BabyPage::baziRequested, this, &MainWindow::showBazi);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     AttachBaziReportPage(*this);
+    new GenerationPages(*this);
     onTabChanged(m_tabs->currentIndex());
     ShowTab(kModePage);
 }

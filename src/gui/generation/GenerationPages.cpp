@@ -1,0 +1,301 @@
+#include "gui/generation/GenerationPages.h"
+
+#include "core/chars/Dictionary.h"
+#include "core/text/Utf8.h"
+#include "gui/app/BabyPage.h"
+#include "gui/app/MainWindow.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace seldora::gui {
+
+namespace {
+
+const char* kUsageHint = "提示：双击名字可以看到详细解释  右键点击可以使用更多的功能";
+
+struct ModeChoice {
+    GenerationMode mode;
+    const char* caption;
+    const char* objectName;
+};
+constexpr ModeChoice kModeChoices[] = {
+    {GenerationMode::Classic, "经典模式", "单选框经典模式"},
+    {GenerationMode::HighScore, "高分模式", "单选框高分模式"},
+    {GenerationMode::Combination, "组合模式", "单选框组合模式"},
+    {GenerationMode::Poetry, "诗词模式", "单选框诗词模式"},
+    {GenerationMode::Star, "明星字库", "单选框明星字库"},
+    {GenerationMode::EnglishNames, "取英文名", "单选框取英文名"},
+    {GenerationMode::Nicknames, "起小名", "单选框起小名"},
+};
+
+QPushButton* Button(const char* caption, const char* objectName) {
+    auto* button = new QPushButton(QString::fromUtf8(caption));
+    button->setObjectName(QString::fromUtf8(objectName));
+    return button;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : widgets) row->addWidget(w);
+    row->addStretch(1);
+    return row;
+}
+
+} // namespace
+
+GenerationPages::GenerationPages(MainWindow& window) : QObject(&window), m_window(window) {
+    m_controller = new GenerationController(window.context(), this);
+    m_controller->setModeReader([this] { return selectedMode(); });
+    buildModePage();
+    buildProgressPanel();
+    buildClassicPage();
+    buildHighScorePage();
+    buildStarPage();
+
+    connect(m_controller, &GenerationController::runStarted, this,
+            [this](GenerationMode mode, const QStringList& notes, int) { onRunStarted(mode, notes); });
+    connect(m_controller, &GenerationController::rowsAccepted, this, &GenerationPages::onRows);
+    connect(m_controller, &GenerationController::progress, this, &GenerationPages::onProgress);
+    connect(m_controller, &GenerationController::runFinished, this, &GenerationPages::onRunFinished);
+    connect(&m_window, &MainWindow::surnameChanged, this, [this] { clearLists(); });
+    connect(&m_window, &MainWindow::profileSaved, this, [this] { m_controller->clearGeneratedNames(); });
+}
+
+void GenerationPages::buildModePage() {
+    auto* group = new QGroupBox(QStringLiteral("2、选择相应的取名模式"));
+    group->setObjectName(QStringLiteral("分组框模式选择"));
+    auto* grid = new QHBoxLayout(group);
+    auto* buttons = new QButtonGroup(group);
+    for (const auto& choice : kModeChoices) {
+        auto* radio = new QRadioButton(QString::fromUtf8(choice.caption));
+        radio->setObjectName(QString::fromUtf8(choice.objectName));
+        buttons->addButton(radio);
+        grid->addWidget(radio);
+        m_modeButtons[choice.mode] = radio;
+    }
+    grid->addStretch(1);
+    m_modeButtons[GenerationMode::Classic]->setChecked(true);
+
+    QPushButton* generate = Button("3、生成名字", "按钮生成名字");
+    generate->setMinimumHeight(40);
+    connect(generate, &QPushButton::clicked, this, &GenerationPages::StartGeneration);
+
+    QVBoxLayout* layout = m_window.pageLayout(MainWindow::kModePage);
+    layout->insertWidget(0, group);
+    layout->insertLayout(1, ButtonRow({generate}));
+}
+
+void GenerationPages::buildProgressPanel() {
+    QGroupBox* panel = m_window.progressPanel();
+    // A run shows its result page, so the panel sits under the pages where every page can show it.
+    if (auto* central = qobject_cast<QVBoxLayout*>(m_window.centralWidget()->layout())) central->addWidget(panel);
+    auto* layout = qobject_cast<QVBoxLayout*>(panel->layout());
+    layout->insertWidget(0, new QLabel(QStringLiteral("正在生成名字,请等待……")));
+    QPushButton* stop = Button("点击停止", "按钮点击停止");
+    connect(stop, &QPushButton::clicked, m_controller, &GenerationController::stop);
+    layout->addLayout(ButtonRow({stop}));
+    for (size_t i = 0; i < m_notes.size(); ++i) {
+        m_notes[i] = new QLabel;
+        m_notes[i]->setObjectName(QStringLiteral("标签生成说明%1").arg(i + 1));
+        layout->addWidget(m_notes[i]);
+    }
+}
+
+void GenerationPages::buildClassicPage() {
+    m_classicList = new QListWidget;
+    m_classicList->setObjectName(QStringLiteral("超级列表框经典模式"));
+    m_classicList->setViewMode(QListView::IconMode);
+    m_classicList->setFlow(QListView::LeftToRight);
+    m_classicList->setWrapping(true);
+    m_classicList->setResizeMode(QListView::Adjust);
+    m_classicList->setGridSize(QSize(96, 28));
+    m_classicList->setUniformItemSizes(true);
+    QPushButton* again = Button("再次生成", "按钮经典生成");
+    connect(again, &QPushButton::clicked, this, [this] { RunGeneration(GenerationMode::Classic); });
+    QVBoxLayout* layout = m_window.pageLayout(MainWindow::kClassicPage);
+    layout->addWidget(m_classicList, 1);
+    layout->addLayout(ButtonRow({again}));
+}
+
+void GenerationPages::buildHighScorePage() {
+    m_highScoreList = new ResultList(QStringLiteral("超级列表框高分模式"), QStringLiteral("五格_天人地外总"));
+    QPushButton* again = Button("再次生成", "按钮高分模式生成");
+    connect(again, &QPushButton::clicked, this, [this] { RunGeneration(GenerationMode::HighScore); });
+    QVBoxLayout* layout = m_window.pageLayout(MainWindow::kHighScorePage);
+    layout->addWidget(m_highScoreList, 1);
+    layout->addLayout(ButtonRow({again}));
+}
+
+void GenerationPages::buildStarPage() {
+    m_starList = new ResultList(QStringLiteral("超级列表框明星模式"), QStringLiteral("五格"));
+    QPushButton* again = Button("再次生成", "按钮11");
+    connect(again, &QPushButton::clicked, this, &GenerationPages::StartStar);
+    QPushButton* copy = Button("复制名字", "按钮复制名字");
+    connect(copy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(StarListText(*m_starList)); });
+    m_starDone = new QLabel(QStringLiteral("0"));
+    m_starDone->setObjectName(QStringLiteral("标签名字已生成数"));
+    m_starLeft = new QLabel(QStringLiteral("0000"));
+    m_starLeft->setObjectName(QStringLiteral("标签距名字完成数"));
+    QVBoxLayout* layout = m_window.pageLayout(MainWindow::kStarPage);
+    layout->addWidget(m_starList, 1);
+    layout->addLayout(ButtonRow({again, copy, new QLabel(QStringLiteral("名字已生成：")), m_starDone,
+                                 new QLabel(QStringLiteral("距名字完成还差：")), m_starLeft}));
+}
+
+GenerationMode GenerationPages::selectedMode() const {
+    for (const auto& [mode, button] : m_modeButtons)
+        if (button->isChecked()) return mode;
+    return GenerationMode::Classic;
+}
+
+void GenerationPages::selectMode(GenerationMode mode) { m_modeButtons.at(mode)->setChecked(true); }
+
+bool GenerationPages::listEmpty(GenerationMode mode) const {
+    switch (mode) {
+    case GenerationMode::Classic: return m_classicList->count() == 0;
+    case GenerationMode::HighScore: return m_highScoreList->rowCount() == 0;
+    case GenerationMode::Star: return m_starList->rowCount() == 0;
+    default: return true;
+    }
+}
+
+void GenerationPages::StartGeneration() {
+    AppContext& context = m_window.context();
+    const GenerationMode mode = selectedMode();
+    const BabyProfile profile = context.currentProfile ? context.currentProfile() : BabyProfile{};
+    Dialogs& dialogs = *context.dialogs;
+    if (mode == GenerationMode::HighScore && profile.nameLength == "二字")
+        dialogs.message("两字名由于外格固定为２，而２不是大吉数理，所以两字名分数一般较低！\r\n"
+                        "此时高分模式只生成80分以上的名字，所以在高分模式下两字名可能很少或没有。\r\n"
+                        "如果较少或没有名字，可切换到【经典模式】或是【明星字库】模式",
+                        "提示：两字名评分一般较低");
+    if (mode == GenerationMode::HighScore && profile.fixedEnabled)
+        dialogs.message("当固定名字中某个字时，有可能导致没有高分名字！", "提示：此时高分名字只挑选80分以上名字");
+
+    const std::string surname = RemoveSpaces(profile.surname);
+    context.setSurnameOrigin(SurnameOrigin(*context.database, surname));
+
+    const bool needsSurname = mode != GenerationMode::EnglishNames && mode != GenerationMode::Nicknames;
+    if (needsSurname && surname.empty()) {
+        m_window.ShowTab(MainWindow::kBabyPage);
+        m_window.babyPage()->surnameBox()->setFocus();
+        return;
+    }
+    auto poolRun = [&](const char* status, int page, const char* statusAfter) {
+        m_window.setStatusMessage(QString::fromUtf8(status));
+        m_window.usageHint()->setText(QString::fromUtf8(kUsageHint));
+        m_window.ShowTab(page);
+        context.currentSurname = surname;
+        m_statusAfterRun = QString::fromUtf8(statusAfter);
+        if (!listEmpty(mode)) {
+            m_window.setStatusMessage(m_statusAfterRun);
+            return;
+        }
+        if (mode == GenerationMode::Star) StartStar();
+        else RunGeneration(mode);
+        if (!m_controller->runActive()) m_window.setStatusMessage(m_statusAfterRun);
+    };
+    switch (mode) {
+    case GenerationMode::Classic:
+        poolRun("正在生成经典名字，数据量较大，请稍候....", MainWindow::kClassicPage, "");
+        break;
+    case GenerationMode::HighScore:
+        m_notes[0]->setText(QStringLiteral("软件一次生成500个名字，可随时点停止"));
+        poolRun("正在生成高分名字，数据量较大，请稍候.....", MainWindow::kHighScorePage, ".");
+        break;
+    case GenerationMode::Star:
+        poolRun("正在生成明星名字，数据量较大，请稍候......", MainWindow::kStarPage, ".");
+        break;
+    case GenerationMode::Combination:
+        m_window.ShowTab(MainWindow::kCombinationPage);
+        m_window.usageHint()->setText(QString::fromUtf8(kUsageHint));
+        break;
+    case GenerationMode::Poetry:
+    case GenerationMode::EnglishNames:
+    case GenerationMode::Nicknames:
+        dialogs.message("该取名模式将在后续版本中提供，请先使用经典、高分或明星字库模式。", "提示");
+        break;
+    }
+}
+
+void GenerationPages::StartStar() {
+    if (m_controller->runActive()) {
+        m_window.context().dialogs->message("名字生成中……");
+        return;
+    }
+    m_starList->clear();
+    // The gender buttons are exclusive and one is always chosen once the page exists; without a profile
+    // reader there is no gender to draw for.
+    if (!m_window.context().currentProfile) return;
+    RunGeneration(GenerationMode::Star);
+}
+
+void GenerationPages::RunGeneration(GenerationMode mode) {
+    if (m_controller->runActive()) {
+        m_window.context().dialogs->message("名字生成中……");
+        return;
+    }
+    switch (mode) {
+    case GenerationMode::Classic: m_classicList->clear(); break;
+    case GenerationMode::HighScore: m_highScoreList->clear(); break;
+    case GenerationMode::Star: m_starList->clear(); break;
+    default: return;
+    }
+    AppContext& context = m_window.context();
+    BabyProfile profile = context.currentProfile();
+    if (context.currentSurname.empty()) context.currentSurname = RemoveSpaces(profile.surname);
+    m_controller->startRun(mode, profile);
+}
+
+void GenerationPages::onRunStarted(GenerationMode, const QStringList& notes) {
+    for (size_t i = 0; i < m_notes.size(); ++i) m_notes[i]->setText(notes.value(static_cast<int>(i)));
+    m_window.progressBar()->setValue(1);
+    m_window.progressPanel()->show();
+    m_window.waitTimer()->start(30);
+}
+
+void GenerationPages::onRows(GenerationMode mode, const std::vector<NameRecord>& records) {
+    switch (mode) {
+    case GenerationMode::Classic: {
+        for (const NameRecord& record : records) m_classicList->addItem(QString::fromStdString(record.name));
+        m_classicList->scrollToBottom();
+        break;
+    }
+    case GenerationMode::HighScore: m_highScoreList->appendRecords(records); break;
+    case GenerationMode::Star: m_starList->appendRecords(records); break;
+    default: break;
+    }
+}
+
+void GenerationPages::onProgress(int done, int attempts) {
+    if (selectedMode() != GenerationMode::Star) return;
+    m_starDone->setText(QString::number(done));
+    m_starLeft->setText(QString::number(attempts - done));
+}
+
+void GenerationPages::onRunFinished() {
+    m_window.waitTimer()->stop();
+    m_window.progressPanel()->hide();
+    m_window.setStatusMessage(m_statusAfterRun);
+}
+
+void GenerationPages::clearLists() {
+    m_classicList->clear();
+    m_highScoreList->clear();
+    m_starList->clear();
+}
+
+} // namespace seldora::gui

@@ -1,0 +1,64 @@
+#pragma once
+// The naming side of the main window: the mode choice and generate button of page 0 with the progress
+// panel, and the result pages of the classic (7), high-score (5) and star (9) modes.
+#include "core/generation/GenerationMode.h"
+#include "gui/generation/GenerationController.h"
+#include "gui/generation/ResultList.h"
+
+#include <QObject>
+#include <map>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace seldora::gui {
+
+class MainWindow;
+
+class GenerationPages : public QObject {
+    Q_OBJECT
+public:
+    explicit GenerationPages(MainWindow& window);
+
+    // The handler of "3、生成名字".
+    void StartGeneration();
+    // One run of a pool mode into its list; the list is emptied first. Refused while a run is going.
+    void RunGeneration(GenerationMode mode);
+    // The star start: a run only when a gender is chosen.
+    void StartStar();
+
+    GenerationMode selectedMode() const;
+    void selectMode(GenerationMode mode);
+    GenerationController& controller() { return *m_controller; }
+    QListWidget* classicList() const { return m_classicList; }
+    ResultList* highScoreList() const { return m_highScoreList; }
+    ResultList* starList() const { return m_starList; }
+
+private:
+    void buildModePage();
+    void buildProgressPanel();
+    void buildClassicPage();
+    void buildHighScorePage();
+    void buildStarPage();
+    void onRunStarted(GenerationMode mode, const QStringList& notes);
+    void onRows(GenerationMode mode, const std::vector<NameRecord>& records);
+    void onProgress(int done, int attempts);
+    void onRunFinished();
+    void clearLists();
+    bool listEmpty(GenerationMode mode) const;
+
+    MainWindow& m_window;
+    GenerationController* m_controller = nullptr;
+    std::map<GenerationMode, QRadioButton*> m_modeButtons;
+    QListWidget* m_classicList = nullptr;
+    ResultList* m_highScoreList = nullptr;
+    ResultList* m_starList = nullptr;
+    QLabel* m_starDone = nullptr;
+    QLabel* m_starLeft = nullptr;
+    std::array<QLabel*, 3> m_notes{};
+    QString m_statusAfterRun;
+};
+
+} // namespace seldora::gui

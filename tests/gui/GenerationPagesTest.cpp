@@ -1,0 +1,127 @@
+#include "core/app/DataFolder.h"
+#include "gui/app/BabyPage.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/Session.h"
+#include "gui/generation/GenerationPages.h"
+#include "GuiTestSupport.h"
+#include "support/FakeDialogs.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace seldora;
+using namespace seldora::gui;
+
+namespace {
+
+class GenerationPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::TestApplication();
+        SessionArguments arguments;
+        arguments.dataRoot = m_dir.path();
+        m_session = StartSession(arguments, m_dir.path(), m_dialogs);
+        m_window = std::make_unique<MainWindow>(m_session->context());
+        m_session->attach(*m_window);
+        m_pages = m_window->findChild<GenerationPages*>();
+        ASSERT_NE(m_pages, nullptr);
+        m_pages->controller().setSeed(5);
+        m_window->babyPage()->surnameBox()->setText(QStringLiteral("李"));
+    }
+    void TearDown() override {
+        m_window.reset();
+        m_session->shutdown();
+    }
+
+    void WaitForRunEnd() {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_pages->controller().runActive() && timer.elapsed() < 60000) QApplication::processEvents();
+        ASSERT_FALSE(m_pages->controller().runActive());
+    }
+
+    test::TempDir m_dir;
+    test::FakeDialogs m_dialogs;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<MainWindow> m_window;
+    GenerationPages* m_pages = nullptr;
+};
+
+} // namespace
+
+TEST_F(GenerationPagesTest, HighScoreRunListsNumberedRowsAboveTheThresholdAndStoresThem) {
+    m_pages->selectMode(GenerationMode::HighScore);
+    m_pages->StartGeneration();
+    EXPECT_EQ(m_window->currentTab(), MainWindow::kHighScorePage);
+    EXPECT_TRUE(m_window->progressPanel()->isVisibleTo(m_window.get()));
+    WaitForRunEnd();
+    EXPECT_FALSE(m_window->progressPanel()->isVisibleTo(m_window.get()));
+    ResultList* list = m_pages->highScoreList();
+    ASSERT_GT(list->rowCount(), 0);
+    for (int row = 0; row < list->rowCount(); ++row) {
+        EXPECT_EQ(list->topLevelItem(row)->text(0).toInt(), row + 1);
+        EXPECT_GE(list->recordAt(row).score, 90);
+        EXPECT_EQ(list->recordAt(row).name.rfind("李", 0), 0u);
+    }
+    EXPECT_EQ(m_session->context().database->namesOfSurname("李", "高分").size(),
+              static_cast<size_t>(list->rowCount()));
+    EXPECT_EQ(m_window->statusMessage(), QStringLiteral("."));
+
+    m_window->resize(1100, 700);
+    m_window->ShowTab(MainWindow::kHighScorePage);
+    m_window->grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "seldora-page5.png").string()));
+}
+
+TEST_F(GenerationPagesTest, ASecondStartWhileRunningIsRefusedAndStopKeepsTheRows) {
+    m_pages->RunGeneration(GenerationMode::Classic);
+    ASSERT_TRUE(m_pages->controller().runActive());
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const int rowsBefore = m_pages->classicList()->count();
+    m_pages->RunGeneration(GenerationMode::Classic);
+    EXPECT_EQ(m_dialogs.texts(), std::vector<std::string>{"名字生成中……"});
+    EXPECT_GE(m_pages->classicList()->count(), rowsBefore) << "the running list is not emptied";
+
+    m_window->findChild<QPushButton*>(QStringLiteral("按钮点击停止"))->click();
+    WaitForRunEnd();
+    EXPECT_LT(m_pages->controller().attemptsDone(), 5000);
+    EXPECT_GT(m_pages->classicList()->count(), 0);
+    EXPECT_FALSE(m_window->progressPanel()->isVisibleTo(m_window.get()));
+}
+
+TEST_F(GenerationPagesTest, TheMainButtonOnlyShowsAPageThatHasRows) {
+    m_pages->StartGeneration();
+    WaitForRunEnd();
+    const int rows = m_pages->classicList()->count();
+    ASSERT_GT(rows, 0);
+    m_window->ShowTab(MainWindow::kModePage);
+    m_pages->StartGeneration();
+    EXPECT_EQ(m_window->currentTab(), MainWindow::kClassicPage);
+    EXPECT_FALSE(m_pages->controller().runActive());
+    EXPECT_EQ(m_pages->classicList()->count(), rows);
+}
+
+TEST_F(GenerationPagesTest, StarRunCountsItsAttempts) {
+    m_pages->selectMode(GenerationMode::Star);
+    m_pages->StartGeneration();
+    WaitForRunEnd();
+    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("标签名字已生成数"))->text(), QStringLiteral("2000"));
+    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("标签距名字完成数"))->text(), QStringLiteral("0"));
+    EXPECT_GT(m_pages->starList()->rowCount(), 0);
+    const QString copied = StarListText(*m_pages->starList());
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("  李")));
+    EXPECT_EQ(copied.count(QStringLiteral("\r\n")), m_pages->starList()->rowCount());
+}
+
+TEST_F(GenerationPagesTest, AnEmptySurnameSendsTheUserToTheBabyPage) {
+    m_window->babyPage()->surnameBox()->setText(QString());
+    m_pages->StartGeneration();
+    EXPECT_EQ(m_window->currentTab(), MainWindow::kBabyPage);
+    EXPECT_FALSE(m_pages->controller().runActive());
+}
