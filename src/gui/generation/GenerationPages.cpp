@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -76,25 +77,28 @@ GenerationPages::GenerationPages(MainWindow& window) : QObject(&window), m_windo
 void GenerationPages::buildModePage() {
     auto* group = new QGroupBox(QStringLiteral("2、选择相应的取名模式"));
     group->setObjectName(QStringLiteral("分组框模式选择"));
-    auto* grid = new QHBoxLayout(group);
+    group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* grid = new QGridLayout(group);
     auto* buttons = new QButtonGroup(group);
+    int index = 0;
     for (const auto& choice : kModeChoices) {
         auto* radio = new QRadioButton(QString::fromUtf8(choice.caption));
         radio->setObjectName(QString::fromUtf8(choice.objectName));
         buttons->addButton(radio);
-        grid->addWidget(radio);
+        grid->addWidget(radio, index / 4, index % 4);
         m_modeButtons[choice.mode] = radio;
+        ++index;
     }
-    grid->addStretch(1);
     m_modeButtons[GenerationMode::Classic]->setChecked(true);
 
     QPushButton* generate = Button("3、生成名字", "按钮生成名字");
-    generate->setMinimumHeight(40);
+    generate->setMinimumSize(160, 40);
     connect(generate, &QPushButton::clicked, this, &GenerationPages::StartGeneration);
 
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kModePage);
     layout->insertWidget(0, group);
     layout->insertLayout(1, ButtonRow({generate}));
+    layout->insertStretch(2, 1);
 }
 
 void GenerationPages::buildProgressPanel() {
