@@ -1,5 +1,4 @@
 #include "cli/CliContext.h"
-#include "core/chars/Strokes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +68,6 @@ TEST_F(NumerologyCommandsTest, NamesWithoutGridsAreRefused) {
 }
 
 TEST_F(NumerologyCommandsTest, ScoresWithTheKangxiStrokes) {
-    if (KangxiStrokes("张") == 0) GTEST_SKIP() << "the Kangxi stroke table is not built in yet";
     const CliRun run = Run({"--json", "score", "张三"});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto o = run.objects().at(0);

@@ -1,4 +1,4 @@
-#include "NumerologyFixture.h"
+#include "core/chars/Strokes.h"
 #include "core/numerology/FiveGrids.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,9 @@ TEST(FiveGridsTest, EveryLayoutOfTheStrokeTable) {
         // When the surname strokes are those of the name's leading characters the layouts agree on
         // 外格 = 天格 + 地格 − 人格.
         const bool surnameLeads = c.name.size() == 2 || (c.s1 == c.name[0] && (c.singleSurname || c.s2 == c.name[1]));
-        if (surnameLeads) EXPECT_EQ(g.outer, g.heaven + g.earth - g.person) << c.what;
+        if (surnameLeads) {
+            EXPECT_EQ(g.outer, g.heaven + g.earth - g.person) << c.what;
+        }
     }
 }
 
@@ -61,7 +63,6 @@ TEST(FiveGridsTest, TextIsTheStoredOrder) {
 
 // These rest on the Kangxi stroke table: 张 11, 三 3, 欧 (歐) 15, 阳 (陽) 17, 明 8.
 TEST(FiveGridsTest, NamesWithTheirKangxiStrokes) {
-    SKIP_WITHOUT_STROKE_TABLE();
     struct {
         const char *name, *surname;
         FiveGrids expected;

@@ -1,4 +1,4 @@
-#include "NumerologyFixture.h"
+#include "support/NumerologyDatabase.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumerologyTables.h"
 
@@ -106,7 +106,6 @@ TEST_F(NumerologyTablesTest, SeveralThreadsShareTheFirstLoad) {
 }
 
 TEST_F(NumerologyTablesTest, NameScoreOfAFullName) {
-    SKIP_WITHOUT_STROKE_TABLE();
     NumerologyTables t(m_db);
     EXPECT_EQ(NameScore(t, "张三", "张"), 69);
     EXPECT_EQ(NameScore(t, "张", "张"), 100) << "no grids, no penalty";

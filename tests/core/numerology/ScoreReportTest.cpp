@@ -1,6 +1,5 @@
-#include "NumerologyFixture.h"
+#include "support/NumerologyDatabase.h"
 #include "core/app/Files.h"
-#include "core/chars/NamePinyin.h"
 #include "core/numerology/ScoreReport.h"
 #include "core/text/Gbk.h"
 
@@ -116,8 +115,6 @@ TEST_F(ScoreReportTest, TwoCharacterNameShowsTheProfileSurnameFirst) {
 }
 
 TEST_F(ScoreReportTest, RowsOfACompoundSurnameWithTwoGivenCharacters) {
-    if (NamePinyin("华", false).empty()) GTEST_SKIP() << "the reading table is not built in yet";
-    SKIP_WITHOUT_STROKE_TABLE();
     ASSERT_TRUE(WriteScoreReport(m_tables, m_dir.path(), "欧阳明华", "欧阳", "").written);
     const std::string page = Read("mzpf.htm");
     // Character, traditional form, reading, Kangxi strokes, element: the fourth row reads its own character.

@@ -1,6 +1,5 @@
 #pragma once
 // A name database with the program's tables and a handful of N81 and SC rows chosen by each test.
-#include "core/chars/Strokes.h"
 #include "core/db/NameDatabase.h"
 #include "support/TempDir.h"
 
@@ -23,6 +22,7 @@ inline void CreateNumerologyDatabase(const std::filesystem::path& file, const st
     SqliteConnection raw;
     ASSERT_TRUE(raw.open(file, true));
     ASSERT_TRUE(raw.executeScript(NameDatabaseSchema()));
+    SqliteTransaction transaction(raw);
     for (const auto& r : numbers)
         ASSERT_TRUE(raw.execute(R"(INSERT INTO N81(num, yy, jx, "as", content) VALUES (?,?,?,?,?))",
                                 {r.num, r.yy, r.jx, r.as, r.content}));
@@ -30,10 +30,7 @@ inline void CreateNumerologyDatabase(const std::filesystem::path& file, const st
         ASSERT_TRUE(raw.execute("INSERT INTO SC VALUES (?,?,?,?,?,?,?,?,?,?,?)",
                                 {r.title, r.yy, r.jx, r.content, r.title + "基础", "吉", r.title + "成功", "平",
                                  r.title + "人际", "凶", r.title + "性格"}));
+    ASSERT_TRUE(transaction.commit());
 }
 
 } // namespace seldora::test
-
-// Until the stroke table is built into the program every character counts 0 strokes.
-#define SKIP_WITHOUT_STROKE_TABLE()                                                                          \
-    if (seldora::KangxiStrokes("张") == 0) GTEST_SKIP() << "the Kangxi stroke table is not built in yet"
