@@ -4,12 +4,14 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/chars/DictionaryWindow.h"
 #include "gui/chars/LocalPageBrowser.h"
+#include "gui/numerology/NumerologyPages.h"
 #include "gui/numerology/ScorePage.h"
 #include "gui/numerology/ScoreReportService.h"
 #include "gui/numerology/ScoreWindow.h"
 #include "support/FakeDialogs.h"
 #include "support/NumerologyDatabase.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -262,4 +264,37 @@ TEST(DictionaryWindowTest, SearchGroupAndButtons) {
     for (const char* name : {"后退", "前进", "打印", "关闭"}) EXPECT_NE(f.find(&window, name), nullptr) << name;
     f.click(&window, "关闭");
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST(NumerologyPagesTest, WiredIntoTheMainWindow) {
+    test::TestApplication();
+    test::WindowFixture f;
+    fs::create_directories(f.context.dataDir);
+    auto* surname = f.find<QLineEdit>("编辑框名字评分姓");
+    ASSERT_NE(surname, nullptr);
+    EXPECT_EQ(surname->parentWidget()->parentWidget(), f.window->page(gui::MainWindow::kScorePage));
+
+    f.window->ShowTab(gui::MainWindow::kScorePage);
+    Grab(f.window.get(), "score-page");
+    test::SendMouse(surname, QEvent::MouseButtonPress);
+    EXPECT_EQ(f.window->currentTab(), gui::MainWindow::kBabyPage) << "the surname is set in the profile";
+
+    f.context.currentSurname = "张";
+    surname->setText("张");
+    f.find<QLineEdit>("编辑框名字评分名")->setText("三");
+    f.find<QPushButton>("开始评分")->click();
+    EXPECT_EQ(f.find<QLabel>("完整名字")->text(), "张三");
+    gui::ScoreReportService* reports = gui::ScoreReportsOf(*f.window);
+    ASSERT_NE(reports, nullptr);
+    ASSERT_NE(reports->window(), nullptr);
+    EXPECT_TRUE(reports->window()->isVisible());
+
+    for (QAction* action : f.window->findChildren<QAction*>())
+        if (action->text() == "新华字典") action->trigger();
+    auto* dictionary = f.window->findChild<gui::DictionaryWindow*>();
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_TRUE(dictionary->isVisible());
+    EXPECT_NE(f.find("分组框20"), nullptr) << "the dictionary box of the fun tools";
+    f.window->ShowTab(gui::MainWindow::kFunToolsPage);
+    Grab(f.window.get(), "fun-tools-dictionary");
 }

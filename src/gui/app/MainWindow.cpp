@@ -4,6 +4,7 @@
 #include "gui/app/BabyPage.h"
 #include "gui/app/WidgetText.h"
 #include "gui/generation/GenerationPages.h"
+#include "gui/numerology/NumerologyPages.h"
 #include "gui/calendar/BaziReportPage.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(paren
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     AttachBaziReportPage(*this);
     new GenerationPages(*this);
+    AttachNumerologyPages(*this);
     onTabChanged(m_tabs->currentIndex());
     ShowTab(kModePage);
 }
