@@ -11,6 +11,7 @@
 #include "tools/refdb/DictionaryRows.h"
 #include "tools/refdb/ImageBuilder.h"
 #include "tools/refdb/PoemCorpus.h"
+#include "tools/refdb/ReportNoteFiles.h"
 #include "tools/refdb/SurnameIndexPage.h"
 #include "tools/refdb/WubiCodes.h"
 
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     const auto surnameReadings = PairsFromRows(ReadTableFile(data / "pinyin/surname-readings.tsv"));
     if (!seldora::WriteFileAtomically(out / "chartables.bin", BuildCharTablesBlob(facts, surnameReadings)))
         return Fail("cannot write chartables.bin");
+
+    if (!WriteReportNotes(ReadRecordFile(data / "numerology/notes.rec"), out, &error)) return Fail(error);
 
     ImageContent content;
     content.n81 = N81Rows(ReadRecordFile(data / "numerology/n81.rec"));
