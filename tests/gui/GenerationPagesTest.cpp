@@ -80,18 +80,23 @@ TEST_F(GenerationPagesTest, HighScoreRunListsNumberedRowsAboveTheThresholdAndSto
 }
 
 TEST_F(GenerationPagesTest, ASecondStartWhileRunningIsRefusedAndStopKeepsTheRows) {
+    int lastDone = 0;
+    QObject::connect(&m_pages->controller(), &GenerationController::progress,
+                     [&](int done, int) { lastDone = done; });
     m_pages->RunGeneration(GenerationMode::Classic);
     ASSERT_TRUE(m_pages->controller().runActive());
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    QApplication::processEvents(); // one tick of attempts
+    ASSERT_TRUE(m_pages->controller().runActive()) << "one tick is a few milliseconds, not a whole run";
     const int rowsBefore = m_pages->classicList()->count();
+    ASSERT_GT(rowsBefore, 0);
     m_pages->RunGeneration(GenerationMode::Classic);
     EXPECT_EQ(m_dialogs.texts(), std::vector<std::string>{"名字生成中……"});
-    EXPECT_GE(m_pages->classicList()->count(), rowsBefore) << "the running list is not emptied";
+    EXPECT_EQ(m_pages->classicList()->count(), rowsBefore) << "the running list is not emptied";
 
     m_window->findChild<QPushButton*>(QStringLiteral("按钮点击停止"))->click();
     WaitForRunEnd();
-    EXPECT_LT(m_pages->controller().attemptsDone(), 5000);
-    EXPECT_GT(m_pages->classicList()->count(), 0);
+    EXPECT_LT(lastDone, 5000);
+    EXPECT_EQ(m_pages->classicList()->count(), rowsBefore) << "the rows made so far stay";
     EXPECT_FALSE(m_window->progressPanel()->isVisibleTo(m_window.get()));
 }
 

@@ -47,7 +47,7 @@ TEST(MainWindow, PagesBarsAndNamedControls) {
     EXPECT_FALSE(f.find<QProgressBar>("进度条导出名字")->isVisible());
     auto* panel = f.find<QGroupBox>("分组框19");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->parentWidget(), f.window->page(0));
+    EXPECT_EQ(panel->parentWidget(), f.window->centralWidget()) << "under the pages, seen from every page";
     EXPECT_NE(panel->findChild<QProgressBar*>(Q("进度条100")), nullptr);
     EXPECT_NE(f.window->findChild<QTimer*>(Q("等待时钟123")), nullptr);
     EXPECT_NE(f.window->page(3)->findChild<QLabel*>(Q("完整名字")), nullptr);

@@ -195,7 +195,8 @@ void MainWindow::buildProgressPanel() {
     m_progressBar->setRange(0, 100);
     m_progressBar->setTextVisible(false);
     layout->addWidget(m_progressBar);
-    pageLayout(kModePage)->addWidget(m_progressPanel);
+    // A run shows its result page, so the panel sits under the pages where every page shows it.
+    m_centralLayout->addWidget(m_progressPanel);
     m_progressPanel->hide();
 
     m_waitTimer = new QTimer(this);

@@ -103,8 +103,6 @@ void GenerationPages::buildModePage() {
 
 void GenerationPages::buildProgressPanel() {
     QGroupBox* panel = m_window.progressPanel();
-    // A run shows its result page, so the panel sits under the pages where every page can show it.
-    if (auto* central = qobject_cast<QVBoxLayout*>(m_window.centralWidget()->layout())) central->addWidget(panel);
     auto* layout = qobject_cast<QVBoxLayout*>(panel->layout());
     layout->insertWidget(0, new QLabel(QStringLiteral("正在生成名字,请等待……")));
     QPushButton* stop = Button("点击停止", "按钮点击停止");
