@@ -1,0 +1,124 @@
+// seldora-cli init, profile save and profile show, and generate, over a temporary data root.
+#include "cli/CliContext.h"
+#include "core/app/Files.h"
+#include "core/db/NameDatabase.h"
+#include "core/text/Gbk.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+using namespace seldora;
+
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out, err;
+};
+
+CliRun RunIn(const test::TempDir& root, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data-root", root.path().string()});
+    std::ostringstream out, err;
+    const int code = cli::RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::filesystem::path DataDir(const test::TempDir& root) { return root / "seldora" / "data"; }
+
+} // namespace
+
+TEST(InitCommand, FirstStartWritesTheDataFolderAndASecondRewritesNothing) {
+    test::TempDir root;
+    CliRun first = RunIn(root, {"init"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    const auto dir = DataDir(root);
+    EXPECT_TRUE(std::filesystem::exists(dir / "1.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "姓氏起源.htm"));
+    NameDatabase db;
+    ASSERT_TRUE(db.open(dir / "newdata.dll"));
+    EXPECT_EQ(db.tableNames().size(), 8u);
+    db.storeNameRecord({"张三", "张", "经典", "zhāng sān ", "火-金", "7-3", "11-3", "12,14,4,2,14", 69});
+    db.close();
+    WriteFileAtomically(dir / "姓氏起源.htm", "kept");
+
+    ASSERT_EQ(RunIn(root, {"init"}).code, 0);
+    ASSERT_TRUE(db.open(dir / "newdata.dll"));
+    EXPECT_TRUE(db.hasName("张三")) << "the database was not replaced";
+    EXPECT_EQ(ReadFileBytes(dir / "姓氏起源.htm"), "kept");
+}
+
+TEST(ProfileCommands, SaveWritesGbkKeysInOrderAndShowReadsThemBack) {
+    test::TempDir root;
+    CliRun saved = RunIn(root, {"profile", "save", "--surname", "欧阳", "--length", "三字", "--gender", "女", "--birth",
+                              "2014-01-01T01:01", "--fixed", "3:玉", "--rule23"});
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    const auto bytes = ReadFileBytes(DataDir(root) / "seldora.ini");
+    ASSERT_TRUE(bytes);
+    const std::string text = FromGbk(*bytes);
+    EXPECT_EQ(ToGbk(text), *bytes) << "stored as GBK";
+    EXPECT_EQ(text.rfind("[个人信息]\r\n姓氏=欧阳\r\n几个字=三字\r\n性别=女\r\n年=2014\r\n月=01\r\n日=01\r\n时=01\r\n分=01\r\n"
+                         "是否自定义=是\r\n限定第几个字=3\r\n限定字=玉\r\n",
+                         0),
+              0u);
+
+    CliRun shown = RunIn(root, {"--json", "profile", "show"});
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    const auto j = nlohmann::json::parse(shown.out);
+    EXPECT_EQ(j["surname"], "欧阳");
+    EXPECT_EQ(j["gender"], "女");
+    EXPECT_EQ(j["birth"], "2014-01-01T01:01");
+    EXPECT_EQ(j["fixed_position"], "3");
+    EXPECT_EQ(j["rule23"], true);
+}
+
+TEST(ProfileCommands, InvalidProfilesAreRefusedWithTheirMessageAndExitCode2) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--surname", "欧阳明"}, "姓氏不能超过3个字"},
+        {{"--surname", " "}, "请输入姓氏"},
+        {{"--surname", "张", "--fixed", "2:玉兰"}, "勾选自定义某字时，请输入一个汉字"},
+        {{"--surname", "欧阳", "--length", "二字"}, "复姓不可选择总长为两个字的名字"},
+        {{"--surname", "张", "--length", "二字", "--fixed", "3:玉"}, "名字总长为二字时，不可自定义第3或第4个字"},
+        {{"--surname", "欧阳", "--length", "四字", "--fixed", "4:玉"}, "复姓取四字名字时，不可指定名字的第四个字"},
+        {{"--surname", "欧阳", "--fixed", "2:玉"}, "复姓时，不可指定名字的第2个字"},
+        {{"--surname", "张", "--length", "二字", "--elements", "金木"}, "可包含五行个数超过名字总个数，请重新选择！"},
+        {{"--surname", "张", "--birth", "2014-1-1"}, "出生时间的格式应为 YYYY-MM-DDTHH:MM：2014-1-1"},
+    };
+    for (const auto& [options, message] : cases) {
+        test::TempDir root;
+        std::vector<std::string> args = {"profile", "save"};
+        args.insert(args.end(), options.begin(), options.end());
+        CliRun run = RunIn(root, args);
+        EXPECT_EQ(run.code, 2) << message;
+        EXPECT_EQ(run.err, message + "\n");
+        EXPECT_FALSE(std::filesystem::exists(DataDir(root) / "seldora.ini")) << message;
+    }
+}
+
+TEST(GenerateCommand, PrintsAndStoresTheRowsOfARun) {
+    test::TempDir root;
+    CliRun run = RunIn(root, {"--json", "generate", "--mode", "高分", "--surname", "李", "--gender", "男", "--length",
+                            "三字", "--attempts", "400", "--seed", "3"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::istringstream lines(run.out);
+    int rows = 0;
+    for (std::string line; std::getline(lines, line); ++rows) {
+        const auto j = nlohmann::json::parse(line);
+        EXPECT_EQ(j["模式"], "高分");
+        EXPECT_GE(j["评分"].get<int>(), 90);
+        EXPECT_EQ(j["名字"].get<std::string>().rfind("李", 0), 0u);
+        EXPECT_EQ(j["汉字拼音"].get<std::string>().rfind("lǐ ", 0), 0u);
+    }
+    ASSERT_GT(rows, 0);
+    NameDatabase db;
+    ASSERT_TRUE(db.open(DataDir(root) / "newdata.dll"));
+    EXPECT_EQ(db.namesOfSurname("李", "高分").size(), static_cast<size_t>(rows));
+
+    CliRun bad = RunIn(root, {"generate", "--mode", "组合", "--surname", "李"});
+    EXPECT_EQ(bad.code, 2);
+    CliRun error = RunIn(root, {"generate", "--surname", "欧阳", "--length", "三字", "--fixed", "2:玉"});
+    EXPECT_EQ(error.code, 2);
+    EXPECT_EQ(error.err, "设置错误：取三字名时，不指定第三或第四个字是 玉\n");
+}
