@@ -1,20 +1,23 @@
 #include "core/app/EmbeddedData.h"
 
-extern "C" {
-extern const char seldora_database_image_begin[];
-extern const char seldora_database_image_end[];
-extern const char seldora_surname_index_begin[];
-extern const char seldora_surname_index_end[];
-}
+// Each carried file is a pair of symbols around its bytes, placed by the build's assembler file.
+#define SELDORA_EMBEDDED(name)                                                                                   \
+    extern "C" const char name##_begin[];                                                                        \
+    extern "C" const char name##_end[];                                                                          \
+    static std::string_view name##_view() { return {name##_begin, static_cast<size_t>(name##_end - name##_begin)}; }
+
+SELDORA_EMBEDDED(seldora_database_image)
+SELDORA_EMBEDDED(seldora_surname_index)
+SELDORA_EMBEDDED(seldora_char_tables)
+SELDORA_EMBEDDED(seldora_note_grid)
+SELDORA_EMBEDDED(seldora_note_nowomen)
 
 namespace seldora {
 
-std::string_view EmbeddedDatabaseImage() {
-    return {seldora_database_image_begin, static_cast<size_t>(seldora_database_image_end - seldora_database_image_begin)};
-}
-
-std::string_view EmbeddedSurnameIndexPage() {
-    return {seldora_surname_index_begin, static_cast<size_t>(seldora_surname_index_end - seldora_surname_index_begin)};
-}
+std::string_view EmbeddedDatabaseImage() { return seldora_database_image_view(); }
+std::string_view EmbeddedSurnameIndexPage() { return seldora_surname_index_view(); }
+std::string_view EmbeddedCharTables() { return seldora_char_tables_view(); }
+std::string_view EmbeddedGridNote() { return seldora_note_grid_view(); }
+std::string_view EmbeddedNoWomenNote() { return seldora_note_nowomen_view(); }
 
 } // namespace seldora

@@ -1,5 +1,5 @@
 #pragma once
-// The files that the program carries inside itself and writes out on the first start.
+// The files that the reference build makes and the program carries inside itself.
 #include <string_view>
 
 namespace seldora {
@@ -8,5 +8,10 @@ namespace seldora {
 std::string_view EmbeddedDatabaseImage();
 // The surname index page, GBK HTML.
 std::string_view EmbeddedSurnameIndexPage();
+// The character tables (strokes, readings, elements) in their compact binary form.
+std::string_view EmbeddedCharTables();
+// The notes of the score report, UTF-8 HTML fragments.
+std::string_view EmbeddedGridNote();
+std::string_view EmbeddedNoWomenNote();
 
 } // namespace seldora

@@ -1,19 +1,11 @@
 #include "core/chars/CharTables.h"
 
+#include "core/app/EmbeddedData.h"
 #include "core/chars/CharTableFormat.h"
-
-extern "C" {
-extern const char seldora_char_tables_begin[];
-extern const char seldora_char_tables_end[];
-}
 
 namespace seldora {
 
 namespace ct = chartable;
-
-std::string_view EmbeddedCharTables() {
-    return {seldora_char_tables_begin, static_cast<size_t>(seldora_char_tables_end - seldora_char_tables_begin)};
-}
 
 const CharTables& CharTables::embedded() {
     static const std::unique_ptr<CharTables> tables = parse(EmbeddedCharTables());

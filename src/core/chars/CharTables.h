@@ -53,7 +53,5 @@ private:
     size_t m_kangxiEntries = 0, m_plainEntries = 0;
 };
 
-// The chartables blob inside the program.
-std::string_view EmbeddedCharTables();
 
 } // namespace seldora

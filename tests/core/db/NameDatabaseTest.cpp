@@ -1,4 +1,5 @@
 #include "core/db/NameDatabase.h"
+#include "support/NumerologyDatabase.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,7 @@ namespace {
 class NameDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SqliteConnection raw;
-        ASSERT_TRUE(raw.open(m_dir / "newdata.dll", true));
-        ASSERT_TRUE(raw.executeScript(NameDatabaseSchema()));
-        raw.close();
+        test::CreateNumerologyDatabase(m_dir / "newdata.dll", {}, {});
         ASSERT_TRUE(m_db.open(m_dir / "newdata.dll"));
     }
     NameRecord Record(std::string name, std::string surname, std::string mode, int score) {

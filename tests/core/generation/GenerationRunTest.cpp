@@ -1,6 +1,7 @@
 #include "core/db/NameDatabase.h"
 #include "core/generation/GenerationRun.h"
 #include "core/generation/AttributeTexts.h"
+#include "support/NumerologyDatabase.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,7 @@ struct FakeJudge {
 class GenerationRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SqliteConnection raw;
-        ASSERT_TRUE(raw.open(m_dir / "newdata.dll", true));
-        ASSERT_TRUE(raw.executeScript(NameDatabaseSchema()));
-        raw.close();
+        test::CreateNumerologyDatabase(m_dir / "newdata.dll", {}, {});
         ASSERT_TRUE(m_db.open(m_dir / "newdata.dll"));
     }
 
