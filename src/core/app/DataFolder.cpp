@@ -47,12 +47,22 @@ fs::path ChooseDataDir(const std::vector<fs::path>& roots) {
     return {};
 }
 
+namespace {
+
+// The database keeps a write-ahead log beside itself; a log left from an old file must never be replayed
+// into a fresh one, so the three go together.
+void RemoveDatabaseFiles(const fs::path& database) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(database.string() + suffix, ec);
+}
+
+} // namespace
+
 bool ApplyInitialDataKey(const fs::path& dataDir) {
     IniFile ini;
     const fs::path settings = dataDir / kSettingsFileName;
     if (!ini.load(settings) || ini.value(kProfileSection, kInitialDataKey) != "是") return false;
-    std::error_code ec;
-    fs::remove(dataDir / kDatabaseFileName, ec);
+    RemoveDatabaseFiles(dataDir / kDatabaseFileName);
     ini.setValue(kProfileSection, kInitialDataKey, "");
     ini.save(settings);
     return true;
@@ -63,6 +73,7 @@ bool EnsureDataFiles(const fs::path& dataDir, std::string_view databaseImage, st
     bool databaseWritten = false;
     const fs::path database = dataDir / kDatabaseFileName;
     if (!fs::exists(database, ec)) {
+        RemoveDatabaseFiles(database);
         WriteFileAtomically(database, UnpackBlob(databaseImage));
         databaseWritten = true;
     }

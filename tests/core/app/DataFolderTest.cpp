@@ -95,6 +95,29 @@ TEST(DataFolder, ResetRefusesASeldoraFolderThatIsALink) {
     EXPECT_TRUE(fs::exists(dir / "elsewhere" / "data" / "x.txt"));
 }
 
+TEST(DataFolder, AFreshDatabaseNeverInheritsTheLogOfTheOldOne) {
+    test::TempDir dir;
+    const std::string image = PackBlob("fresh image");
+    auto in = Inputs(dir, {dir / "root"}, image);
+    const fs::path data = DataDirOf(dir / "root");
+    test::WriteText(data / "newdata.dll", "old names");
+    test::WriteText(data / "newdata.dll-wal", "log of the old file");
+    test::WriteText(data / "newdata.dll-shm", "index of that log");
+    IniFile ini;
+    ini.setValue("个人信息", "初始数据", "是");
+    ini.save(data / "seldora.ini");
+    PrepareDataFolder(in);
+    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), "fresh image");
+    EXPECT_FALSE(fs::exists(data / "newdata.dll-wal"));
+    EXPECT_FALSE(fs::exists(data / "newdata.dll-shm"));
+
+    // A log left beside a database that went missing some other way goes too.
+    fs::remove(data / "newdata.dll");
+    test::WriteText(data / "newdata.dll-wal", "stray log");
+    PrepareDataFolder(in);
+    EXPECT_FALSE(fs::exists(data / "newdata.dll-wal"));
+}
+
 TEST(DataFolder, InitialDataKeyReplacesTheDatabaseAndKeepsTheProfile) {
     test::TempDir dir;
     const std::string image = PackBlob("fresh image");
