@@ -128,8 +128,6 @@ std::string SqliteStatement::text(int column) const {
 
 int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
-void SqliteStatement::reset() { sqlite3_reset(m_stmt); }
-
 SqliteTransaction::SqliteTransaction(SqliteConnection& db) : m_db(db) { m_active = m_db.execute("BEGIN"); }
 
 SqliteTransaction::~SqliteTransaction() {

@@ -75,7 +75,6 @@ public:
     bool run(const std::vector<SqlValue>& params);
     std::string text(int column) const;
     int64_t integer(int column) const;
-    void reset();
 
 private:
     sqlite3_stmt* m_stmt = nullptr;

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <iconv.h>
-#include <mutex>
 
 namespace seldora {
 
@@ -95,14 +94,6 @@ std::string FromGbk(std::string_view gbk) {
         i += len;
     }
     return out;
-}
-
-bool IsValidUtf8(std::string_view text) {
-    bool valid = true;
-    ForEachCodePoint(text, [&](char32_t cp) {
-        if (cp == kInvalidCodePoint) valid = false;
-    });
-    return valid;
 }
 
 } // namespace seldora

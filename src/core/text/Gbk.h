@@ -15,7 +15,4 @@ std::string ToGbk(std::string_view utf8);
 // GB18030 bytes -> UTF-8. Undecodable bytes are replaced by U+FFFD.
 std::string FromGbk(std::string_view gbk);
 
-// Whether the text is valid UTF-8.
-bool IsValidUtf8(std::string_view text);
-
 } // namespace seldora

@@ -33,7 +33,6 @@ public:
     // The mode selected now; read before every batch, it routes the rows and sets the threshold.
     void setModeReader(std::function<GenerationMode()> reader) { m_modeReader = std::move(reader); }
     void setSeed(uint64_t seed) { m_random = Random(seed); }
-    int attemptsDone() const { return m_run ? m_run->done() : 0; }
 
 signals:
     void runStarted(seldora::GenerationMode mode, const QStringList& notes, int attempts);

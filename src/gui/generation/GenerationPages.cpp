@@ -256,10 +256,7 @@ void GenerationPages::RunGeneration(GenerationMode mode) {
     case GenerationMode::Star: m_starList->clear(); break;
     default: return;
     }
-    AppContext& context = m_window.context();
-    BabyProfile profile = context.currentProfile();
-    if (context.currentSurname.empty()) context.currentSurname = RemoveSpaces(profile.surname);
-    m_controller->startRun(mode, profile);
+    m_controller->startRun(mode, m_window.context().currentProfile());
 }
 
 void GenerationPages::onRunStarted(GenerationMode, const QStringList& notes) {

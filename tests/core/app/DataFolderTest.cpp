@@ -22,6 +22,14 @@ StartupInputs Inputs(const test::TempDir& dir, std::vector<fs::path> roots, cons
     return in;
 }
 
+// A settings file whose profile asks for a fresh database at the next start.
+void RequestFreshDatabase(const fs::path& dataDir) {
+    IniFile ini;
+    ini.setValue("个人信息", "姓氏", "张");
+    ini.setValue("个人信息", "初始数据", "是");
+    ini.save(dataDir / "seldora.ini");
+}
+
 } // namespace
 
 TEST(DataFolder, FirstStartWritesTheFilesAndSecondStartKeepsThem) {
@@ -103,9 +111,7 @@ TEST(DataFolder, AFreshDatabaseNeverInheritsTheLogOfTheOldOne) {
     test::WriteText(data / "newdata.dll", "old names");
     test::WriteText(data / "newdata.dll-wal", "log of the old file");
     test::WriteText(data / "newdata.dll-shm", "index of that log");
-    IniFile ini;
-    ini.setValue("个人信息", "初始数据", "是");
-    ini.save(data / "seldora.ini");
+    RequestFreshDatabase(data);
     PrepareDataFolder(in);
     EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), "fresh image");
     EXPECT_FALSE(fs::exists(data / "newdata.dll-wal"));
@@ -124,10 +130,7 @@ TEST(DataFolder, InitialDataKeyReplacesTheDatabaseAndKeepsTheProfile) {
     auto in = Inputs(dir, {dir / "root"}, image);
     const fs::path data = DataDirOf(dir / "root");
     test::WriteText(data / "newdata.dll", "old names");
-    IniFile ini;
-    ini.setValue("个人信息", "姓氏", "张");
-    ini.setValue("个人信息", "初始数据", "是");
-    ini.save(data / "seldora.ini");
+    RequestFreshDatabase(data);
 
     PrepareDataFolder(in);
     EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), "fresh image");

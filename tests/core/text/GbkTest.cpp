@@ -29,8 +29,6 @@ TEST(Gbk, EncodesCommonCharactersAsTwoGbkBytes) {
 TEST(Gbk, BrokenBytesAreReplacedNotDropped) {
     EXPECT_EQ(FromGbk("a\xD5"), "a\xEF\xBF\xBD");         // lead byte at the end
     EXPECT_EQ(ToGbk("a\xFF" "b"), "a?b");                  // invalid UTF-8
-    EXPECT_FALSE(IsValidUtf8("\xE5\xBC"));
-    EXPECT_TRUE(IsValidUtf8("张三"));
 }
 
 TEST(Utf8, SplitsAndTrims) {
