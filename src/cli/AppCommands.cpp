@@ -121,7 +121,9 @@ void AddAppCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"profile", "save"},
                         "profile save --surname 张 --length 三字 --gender 男 --birth 2014-01-01T01:01 "
                         "[--fixed 2:玉] [--elements 金水] [--auto-favourable] [--rule23]",
-                        ProfileSave});
+                        ProfileSave,
+                        {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements"},
+                        {"--auto-favourable", "--rule23"}});
 }
 
 } // namespace seldora::cli

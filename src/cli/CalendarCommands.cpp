@@ -153,7 +153,8 @@ int Bazi(CliContext& ctx) {
 void AddCalendarCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"lunar"}, "lunar 2000-01-01T12:00 … | -   lunar date, four pillars and nayin", Lunar});
     commands.push_back({{"terms"}, "terms 2000 [1880..2079] … | -   the 24 solar terms of a year", Terms});
-    commands.push_back({{"bazi"}, "bazi 2000-01-01 12 … | - [--rule23]   element profile and bazi report", Bazi});
+    commands.push_back({{"bazi"}, "bazi 2000-01-01 12 … | - [--rule23]   element profile and bazi report", Bazi, {},
+                        {"--rule23"}});
 }
 
 } // namespace seldora::cli

@@ -4,6 +4,7 @@
 #include "core/app/EmbeddedData.h"
 #include "core/db/NameDatabase.h"
 
+#include <algorithm>
 #include <iostream>
 #include <unistd.h>
 
@@ -21,32 +22,34 @@ fs::path ProgramDir() {
 
 } // namespace
 
-bool OptionTakesValue(const std::string& name) {
-    static const std::vector<std::string> flags = {"--json", "--version", "--auto-favourable", "--rule23", "--help"};
-    for (const auto& f : flags)
-        if (f == name) return false;
-    return true;
-}
-
 CliContext::CliContext(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     : m_args(std::move(args)), m_out(out), m_err(err) {}
 
 CliContext::~CliContext() = default;
 
-void CliContext::parse(size_t first) {
-    for (size_t i = first; i < m_args.size(); ++i) {
+namespace {
+
+bool Contains(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+} // namespace
+
+void CliContext::parse(const CliCommand& command) {
+    for (size_t i = 0; i < m_args.size(); ++i) {
         const std::string& a = m_args[i];
-        if (a.size() > 2 && a.rfind("--", 0) == 0) {
-            if (OptionTakesValue(a)) {
-                if (i + 1 >= m_args.size()) throw CliError{"missing value for " + a};
-                m_options[a] = m_args[++i];
-            } else {
-                m_options[a] = "";
-            }
-        } else {
+        if (a.size() <= 2 || a.rfind("--", 0) != 0) {
             m_positional.push_back(a);
+        } else if (Contains(command.options, a) || Contains(kGlobalOptions, a)) {
+            if (i + 1 >= m_args.size()) throw CliError{"选项缺少取值：" + a};
+            m_options[a] = m_args[++i];
+        } else if (Contains(command.flags, a) || Contains(kGlobalFlags, a)) {
+            m_options[a] = "";
+        } else {
+            throw CliError{"未知选项：" + a};
         }
     }
+    if (auto root = option("--data-root"); root && root->empty()) throw CliError{"--data-root 不能为空"};
     m_json = m_options.count("--json") > 0;
 }
 

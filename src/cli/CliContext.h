@@ -47,7 +47,9 @@ public:
     std::ostream& out() { return m_out; }
     std::ostream& err() { return m_err; }
 
-    void parse(size_t firstArgument);
+    // Splits the arguments into options and positionals; an option the command does not declare, a
+    // missing value or an empty data root is refused.
+    void parse(const struct CliCommand& command);
 
 private:
     std::vector<std::string> m_args;
@@ -60,16 +62,19 @@ private:
     std::unique_ptr<NameDatabase> m_database;
 };
 
-// Options that take a value; every other "--x" is a flag. Subcommands add their flags to the list.
-bool OptionTakesValue(const std::string& name);
-
 using CommandHandler = std::function<int(CliContext&)>;
 
 struct CliCommand {
     std::vector<std::string> words; // e.g. {"profile", "save"}
     std::string usage;
     CommandHandler run;
+    std::vector<std::string> options = {}; // "--name value" options the command reads
+    std::vector<std::string> flags = {};   // "--name" switches the command reads
 };
+
+// Options every command accepts.
+inline const std::vector<std::string> kGlobalOptions = {"--data-root"};
+inline const std::vector<std::string> kGlobalFlags = {"--json"};
 
 // Runs the program's command line; returns the exit code.
 int RunCli(int argc, char** argv, std::ostream& out, std::ostream& err);

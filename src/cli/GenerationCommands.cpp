@@ -88,7 +88,8 @@ void AddGenerationCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"generate"},
                         "generate --mode 经典|高分|明星 --surname 李 --gender 男|女 --length 二字|三字|四字 "
                         "[--fixed 3:玉] [--elements 金水] [--attempts N] [--seed S]",
-                        Generate});
+                        Generate,
+                        {"--mode", "--surname", "--gender", "--length", "--fixed", "--elements", "--attempts", "--seed"}});
 }
 
 } // namespace seldora::cli

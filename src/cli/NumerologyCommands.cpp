@@ -102,8 +102,10 @@ int Report(CliContext& ctx) {
 void AddNumerologyCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"score"},
                         "score NAME... | -  [--surname 欧阳]   five grids, three talents and score of full names",
-                        Score});
-    commands.push_back({{"report"}, "report NAME [--surname 张]        write the score report pages", Report});
+                        Score,
+                        {"--surname"}});
+    commands.push_back({{"report"}, "report NAME [--surname 张]        write the score report pages", Report,
+                        {"--surname"}});
 }
 
 } // namespace seldora::cli

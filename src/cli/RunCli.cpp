@@ -1,5 +1,6 @@
 #include "cli/CliContext.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace seldora::cli {
@@ -35,6 +36,14 @@ const CliCommand* FindCommand(const std::vector<CliCommand>& commands, const std
     return best;
 }
 
+// Whether "--name" takes a value in any command; needed to find the command words among the options.
+bool TakesValueSomewhere(const std::vector<CliCommand>& commands, const std::string& name) {
+    if (std::find(kGlobalOptions.begin(), kGlobalOptions.end(), name) != kGlobalOptions.end()) return true;
+    for (const auto& c : commands)
+        if (std::find(c.options.begin(), c.options.end(), name) != c.options.end()) return true;
+    return false;
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -49,7 +58,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         if (a.size() > 2 && a.rfind("--", 0) == 0) {
             rest.push_back(a);
-            if (OptionTakesValue(a) && i + 1 < args.size()) rest.push_back(args[++i]);
+            if (TakesValueSomewhere(commands, a) && i + 1 < args.size()) rest.push_back(args[++i]);
         } else if (words.size() < 2) {
             words.push_back(a);
         } else {
@@ -66,7 +75,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     ordered.insert(ordered.end(), rest.begin(), rest.end());
     CliContext context(ordered, out, err);
     try {
-        context.parse(0);
+        context.parse(*command);
         return command->run(context);
     } catch (const CliError& e) {
         err << e.message << "\n";
