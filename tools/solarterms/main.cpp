@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
              << kAstroModels
              << ").\n// Root found in TT to 1e-9 day. Delta-T = TT - UT evaluated at UT: the Astronomical Almanac's\n"
                 "// annual table with fourth-order Besselian interpolation before 1986, Espenak-Meeus 2006 from 1986\n"
-                "// to 2008, 53.66 + 1.348t + 0.0030t^2 (t = year - 2000) from 2009. UT + 8 h rounded to the second.\n";
+                "// to 2004 and its 62.92 + 0.32217t + 0.005589t^2 for 2005 to 2008, 53.66 + 1.348t + 0.0030t^2\n"
+                "// (t = year - 2000) from 2009. UT + 8 h rounded to the second.\n";
         for (int y = kFirstYear; y <= kLastYear; ++y) {
             const auto terms = search.year(y);
             text << "/* " << y << " */";
