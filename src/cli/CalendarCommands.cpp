@@ -52,7 +52,7 @@ int Lunar(CliContext& ctx) {
     return 0;
 }
 
-// A year, or a range "1880..2079".
+// A year, or a range "1880..2100".
 std::vector<int> Years(const std::string& text) {
     static const std::regex pattern(R"((\d{1,4})(?:\.\.(\d{1,4}))?)");
     std::smatch m;
@@ -152,7 +152,7 @@ int Bazi(CliContext& ctx) {
 
 void AddCalendarCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"lunar"}, "lunar 2000-01-01T12:00 … | -   lunar date, four pillars and nayin", Lunar});
-    commands.push_back({{"terms"}, "terms 2000 [1880..2079] … | -   the 24 solar terms of a year", Terms});
+    commands.push_back({{"terms"}, "terms 2000 [1880..2100] … | -   the 24 solar terms of a year", Terms});
     commands.push_back({{"bazi"}, "bazi 2000-01-01 12 … | - [--rule23]   element profile and bazi report", Bazi, {},
                         {"--rule23"}});
 }

@@ -74,6 +74,27 @@ TEST(ProfileCommands, SaveWritesGbkKeysInOrderAndShowReadsThemBack) {
     EXPECT_EQ(j["rule23"], true);
 }
 
+// A birth late in the offered years still has a chart, so matching the favourable element ticks boxes.
+TEST(ProfileCommands, LateBirthYearsKeepTheirFavourableElements) {
+    test::TempDir root;
+    CliRun saved = RunIn(root, {"--json", "profile", "save", "--surname", "李", "--length", "三字", "--gender", "男",
+                                "--birth", "2060-06-15T12:00", "--auto-favourable"});
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    const auto j = nlohmann::json::parse(saved.out);
+    const std::string favourable = j["favourable"];
+    ASSERT_FALSE(favourable.empty());
+    const std::string elements = j["elements"];
+    for (const std::string element : {"金", "木", "水", "火", "土"}) {
+        if (favourable.find(element) != std::string::npos) {
+            EXPECT_NE(elements.find(element), std::string::npos) << element;
+        }
+    }
+
+    CliRun shown = RunIn(root, {"--json", "profile", "show"});
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_EQ(nlohmann::json::parse(shown.out)["elements"], elements);
+}
+
 TEST(ProfileCommands, InvalidProfilesAreRefusedWithTheirMessageAndExitCode2) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--surname", "欧阳明"}, "姓氏不能超过3个字"},

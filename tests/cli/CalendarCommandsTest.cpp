@@ -58,11 +58,11 @@ TEST(CalendarCommands, TermsListTheYearFromSpringAndReadRangesAndStandardInput) 
     EXPECT_EQ(terms[0], (nlohmann::json{{"n", 1}, {"name", "立春"}, {"time", "2000-02-04 20:40:23"}}));
     EXPECT_EQ(terms[22], (nlohmann::json{{"n", 23}, {"name", "小寒"}, {"time", "2000-01-06 09:00:41"}}));
 
-    const Output table = RunCalendarCli({"terms", "1880..2079"});
+    const Output table = RunCalendarCli({"terms", "1880..2100"});
     ASSERT_EQ(table.code, 0);
-    EXPECT_EQ(std::count(table.text.begin(), table.text.end(), '\n'), 200);
+    EXPECT_EQ(std::count(table.text.begin(), table.text.end(), '\n'), 221);
 
-    const Output piped = RunCalendarCli({"--json", "terms", "-"}, "2024\n2080\n");
+    const Output piped = RunCalendarCli({"--json", "terms", "-"}, "2024\n2101\n");
     ASSERT_EQ(piped.objects.size(), 2u);
     EXPECT_EQ(piped.objects[0]["terms"][0]["time"], "2024-02-04 16:26:47");
     EXPECT_EQ(piped.objects[1]["terms"][0]["time"], "0100-01-01 00:00:00");
@@ -94,6 +94,34 @@ TEST(CalendarCommands, BaziRule23MovesOnlyTheLunarDate) {
     EXPECT_EQ(plain.objects[0]["report"][1], "农历日期:癸卯年2月30日 子时");
     EXPECT_EQ(moved.objects[0]["report"][1], "农历日期:癸卯年2月1日 子时");
     EXPECT_EQ(plain.objects[0]["report"][2], moved.objects[0]["report"][2]);
+}
+
+// The years the baby and Zi Wei pages offer run to 2060; the calendar answers to the end of 2100.
+TEST(CalendarCommands, YearsTo2100AnswerWithRealValues) {
+    const Output lunar = RunCalendarCli({"--json", "lunar", "2060-06-15T12:00", "2100-12-31T23:59", "2101-01-01T00:00"});
+    ASSERT_EQ(lunar.code, 0) << lunar.err;
+    ASSERT_EQ(lunar.objects.size(), 3u);
+    EXPECT_EQ(lunar.objects[0]["lunar_year"], 2060);
+    EXPECT_EQ(lunar.objects[0]["lunar_month"], 5);
+    EXPECT_EQ(lunar.objects[0]["lunar_day"], 17);
+    EXPECT_EQ(lunar.objects[0]["pillars"], (nlohmann::json{"庚辰", "壬午", "己未", "庚午"}));
+    EXPECT_EQ(lunar.objects[1]["lunar_year"], 2100);
+    EXPECT_EQ(lunar.objects[1]["lunar_month"], 12);
+    EXPECT_EQ(lunar.objects[2]["lunar_year"], 0);
+    EXPECT_EQ(lunar.objects[2]["pillar_numbers"], (nlohmann::json{0, 0, 0, 0}));
+
+    const Output bazi = RunCalendarCli({"--json", "bazi", "2060-06-15", "12"});
+    ASSERT_EQ(bazi.code, 0) << bazi.err;
+    const auto& chart = bazi.objects[0];
+    EXPECT_EQ(chart["day_master"], "土");
+    EXPECT_FALSE(chart["favourable"].get<std::string>().empty());
+    EXPECT_FALSE(chart["unfavourable"].get<std::string>().empty());
+    EXPECT_EQ(chart["report"][2], "八字四柱:庚辰 壬午 己未 庚午");
+
+    const Output terms = RunCalendarCli({"--json", "terms", "2100"});
+    ASSERT_EQ(terms.code, 0) << terms.err;
+    EXPECT_EQ(terms.objects[0]["terms"][0]["time"], "2100-02-04 02:59:37");
+    EXPECT_EQ(terms.objects[0]["terms"][21]["time"], "2100-12-22 03:50:13");
 }
 
 TEST(CalendarCommands, MalformedInputIsAnError) {

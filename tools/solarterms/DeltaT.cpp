@@ -82,4 +82,14 @@ double DeltaT::secondsAt(double year) const {
     return 53.66 + t * (1.348 + t * 0.0030);
 }
 
+double DeltaT::universalTime(double julianDayTT) const {
+    double ut = julianDayTT;
+    for (int i = 0; i < 10; ++i) {
+        const double next = julianDayTT - secondsAt(DecimalYear(ut)) / 86400.0;
+        if (std::fabs(next - ut) < 1e-12) return next;
+        ut = next;
+    }
+    return ut;
+}
+
 } // namespace seldora::solarterms

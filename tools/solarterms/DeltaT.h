@@ -1,6 +1,6 @@
 #pragma once
-// TT − UT in seconds for an instant, the way the solar-term table is built: the annual table interpolated
-// before 1986, then two polynomial fits.
+// TT − UT in seconds for an instant, the way the calendar tables are built: the annual table interpolated
+// before 1986, then polynomial fits.
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +14,9 @@ public:
 
     // ΔT in seconds at the decimal year Y = 2000 + (JD − 2451545) / 365.25.
     double secondsAt(double year) const;
+
+    // UT for a TT instant, with ΔT evaluated at UT (iterated).
+    double universalTime(double julianDayTT) const;
 
     // ΔT from the annual table alone (fourth-order Besselian interpolation plus the tidal correction).
     double tabulated(double year) const;

@@ -33,7 +33,8 @@ constexpr double kUnixEpochJulianDay = 2440587.5;
 constexpr double kChinaStandardTimeDays = 8.0 / 24.0;
 constexpr double kMeanSolarMotion = 360.0 / 365.2422; // degrees per day
 
-// The signed difference a − b folded into (−180, 180].
+} // namespace
+
 double AngleDifference(double a, double b) {
     double d = std::fmod(a - b, 360.0);
     if (d > 180.0) d -= 360.0;
@@ -41,7 +42,17 @@ double AngleDifference(double a, double b) {
     return d;
 }
 
-} // namespace
+double FindCrossing(const Longitude& angle, double degrees, double guessTT, double degreesPerDay) {
+    double jd = guessTT;
+    // The true rate differs from the mean by under 4 % for the Sun and under 20 % for the Moon against
+    // the Sun, so each step gains close to a decimal digit or more.
+    for (int i = 0; i < 100; ++i) {
+        const double step = AngleDifference(angle(jd), degrees) / degreesPerDay;
+        jd -= step;
+        if (std::fabs(step) < 1e-9) return jd; // 0.1 ms, a few units in the last place
+    }
+    throw std::runtime_error("longitude search did not converge");
+}
 
 double JulianDayOfDate(int year, int month, int day) {
     return kUnixEpochJulianDay + static_cast<double>(DaysFromCivil(year, month, day));
@@ -59,34 +70,29 @@ TermMoment MomentFromJulianDay(double julianDay) {
         inDay += 86400;
         --dayCount;
     }
-    TermMoment m;
-    CivilFromDays(dayCount, m.year, m.month, m.day);
+    TermMoment m = DateOfDayCount(dayCount);
     m.hour = static_cast<int>(inDay / 3600);
     m.minute = static_cast<int>(inDay / 60 % 60);
     m.second = static_cast<int>(inDay % 60);
     return m;
 }
 
-double SolarTermSearch::crossing(double degrees, double guessTT) const {
-    double jd = guessTT;
-    // Newton steps with the mean motion as slope; the true motion differs by under 4 %, so each step
-    // gains more than a decimal digit.
-    for (int i = 0; i < 50; ++i) {
-        const double step = AngleDifference(m_sun(jd), degrees) / kMeanSolarMotion;
-        jd -= step;
-        if (std::fabs(step) < 1e-9) return jd; // 0.1 ms, a few units in the last place
-    }
-    throw std::runtime_error("solar longitude search did not converge");
+TermMoment ChinaStandardTime(double julianDayUT) {
+    return MomentFromJulianDay(julianDayUT + kChinaStandardTimeDays);
 }
 
-double SolarTermSearch::universalTime(double julianDayTT) const {
-    double ut = julianDayTT;
-    for (int i = 0; i < 10; ++i) {
-        const double next = julianDayTT - m_deltaT.secondsAt(DecimalYear(ut)) / 86400.0;
-        if (std::fabs(next - ut) < 1e-12) return next;
-        ut = next;
-    }
-    return ut;
+long long DayCount(const TermMoment& moment) {
+    return DaysFromCivil(moment.year, moment.month, moment.day);
+}
+
+TermMoment DateOfDayCount(long long days) {
+    TermMoment m;
+    CivilFromDays(days, m.year, m.month, m.day);
+    return m;
+}
+
+double SolarTermSearch::crossing(double degrees, double guessTT) const {
+    return FindCrossing(m_sun, degrees, guessTT, kMeanSolarMotion);
 }
 
 std::array<TermMoment, 24> SolarTermSearch::year(int gregorianYear) const {
@@ -95,7 +101,7 @@ std::array<TermMoment, 24> SolarTermSearch::year(int gregorianYear) const {
     for (int t = 0; t < 24; ++t) {
         const double degrees = std::fmod(285.0 + 15.0 * t, 360.0);
         const double tt = crossing(degrees, start + t * 365.2422 / 24.0);
-        terms[t] = MomentFromJulianDay(universalTime(tt) + kChinaStandardTimeDays);
+        terms[t] = ChinaStandardTime(m_deltaT.universalTime(tt));
         if (terms[t].year != gregorianYear) throw std::runtime_error("term fell outside its year");
     }
     return terms;

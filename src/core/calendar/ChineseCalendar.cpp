@@ -11,9 +11,12 @@ namespace {
 
 // 1901-02-19, lunar new year of 1901, is day 49 after 1901-01-01.
 constexpr std::int64_t kFirstLunarDay = 49;
-constexpr int kLastYear = 2048;
+// The last Gregorian year with both lunar dates and solar terms; lunar year 2100 runs on into 2101, but
+// the pillars need that year's terms.
+constexpr int kLastYear = kSolarTermLastYear;
+static_assert(kLunarLastYear == kLastYear);
 
-// Day offsets (from 1901-02-19) at which each lunar year 1901..2049 begins, plus the end of the last one.
+// Day offsets (from 1901-02-19) at which each lunar year 1901..2100 begins, plus the end of the last one.
 struct LunarYearStarts {
     std::array<std::int32_t, kLunarLastYear - kLunarFirstYear + 2> offsets{};
     LunarYearStarts() {

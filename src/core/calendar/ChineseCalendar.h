@@ -28,18 +28,18 @@ struct Pillars {
 
 using PillarTexts = std::array<std::string, 4>; // year, month, day, hour; "" where the number is 0
 
-// The lunar date of the date-time's day; nullopt before 1901-02-19 or after 2048.
+// The lunar date of the date-time's day; nullopt before 1901-02-19 or after 2100.
 std::optional<LunarDate> SolarToLunar(const DateTime& when);
 
 // The pillars at a moment: the year turns at 立春 to the second, the month at each 节 term, the day and
-// its 子 hour at 23:00. nullopt before 1901; four zeros before 1901-02-19 or after 2048.
+// its 子 hour at 23:00. nullopt before 1901; four zeros before 1901-02-19 or after 2100.
 std::optional<Pillars> GanzhiNumbers(const DateTime& when);
 
 // GanzhiNumbers as texts.
 std::optional<PillarTexts> GanzhiTexts(const DateTime& when);
 
 // The moment of a solar term of a Gregorian year, numbered from spring: 1 立春 … 22 冬至, 23 小寒, 24 大寒
-// (the January terms of the same year). 0100-01-01 00:00:00 outside 1880..2079 or 1..24.
+// (the January terms of the same year). 0100-01-01 00:00:00 outside 1880..2100 or 1..24.
 DateTime SolarTermMoment(int year, int term);
 
 // "立春" … "大寒" in SolarTermMoment's numbering; "" otherwise.

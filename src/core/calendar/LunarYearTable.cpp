@@ -6,8 +6,9 @@ namespace seldora {
 
 namespace {
 
-// For each year a month-length word and the leap month. Months in order (1 … L, leap L, L+1 … 12) take the
-// word's bits from bit 15 down; a set bit is a 30-day month, a clear bit a 29-day one.
+// For each year a month-length word and the leap month: the published years as written, then the computed
+// ones from their generated file. Months in order (1 … L, leap L, L+1 … 12) take the word's bits from
+// bit 15 down; a set bit is a 30-day month, a clear bit a 29-day one.
 struct LunarYear {
     std::uint16_t months;
     std::uint8_t leap;
@@ -29,6 +30,7 @@ constexpr LunarYear kYears[] = {
     /* 2020 */ {0x74A8, 4}, {0x6AA0, 0}, {0xAD50, 0}, {0x4DA8, 2}, {0x4B60, 0}, {0xA570, 6}, {0xA4E0, 0}, {0xD260, 0}, {0xE930, 5}, {0xD530, 0},
     /* 2030 */ {0x5AA0, 0}, {0x6B50, 3}, {0x96D0, 0}, {0x4AE8, 11}, {0x4AD0, 0}, {0xA4D0, 0}, {0xD258, 6}, {0xD250, 0}, {0xD520, 0}, {0xDAA0, 5},
     /* 2040 */ {0xB5A0, 0}, {0x56D0, 0}, {0x4AD8, 2}, {0x49B0, 0}, {0xA4B8, 7}, {0xA4B0, 0}, {0xAA50, 0}, {0xB528, 5}, {0x6D20, 0}, {0xADA0, 0},
+#include "core/calendar/LunarYearData.inc"
 };
 static_assert(sizeof kYears / sizeof kYears[0] == kLunarLastYear - kLunarFirstYear + 1);
 

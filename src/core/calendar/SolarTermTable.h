@@ -1,5 +1,5 @@
 #pragma once
-// The moments of the 24 solar terms, 1880–2079, in China Standard Time to the second. Within a year the
+// The moments of the 24 solar terms, 1880–2100, in China Standard Time to the second. Within a year the
 // terms are numbered in calendar order: 1 小寒, 2 大寒, 3 立春, … 24 冬至.
 #include <cstdint>
 
@@ -10,7 +10,7 @@ struct SolarTermRecord {
 };
 
 inline constexpr int kSolarTermFirstYear = 1880;
-inline constexpr int kSolarTermLastYear = 2079;
+inline constexpr int kSolarTermLastYear = 2100;
 
 // The record of a year and calendar-order term number, or nullptr outside the table.
 const SolarTermRecord* SolarTermRecordOf(int year, int term);

@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"1901-02-18 12:00:00", "", "zeros"},
                     ConversionCase{"1900-12-31 12:00:00", "", "none"},
                     ConversionCase{"2048-12-31 12:00:00", "2048-11-27", "戊辰 甲子 乙亥 壬午"},
-                    ConversionCase{"2049-01-01 12:00:00", "", "zeros"},
+                    // Past the published years: the computed months take over without a seam.
+                    ConversionCase{"2049-01-01 12:00:00", "2048-11-28", "戊辰 甲子 丙子 甲午"},
+                    ConversionCase{"2060-06-15 12:00:00", "2060-5-17", "庚辰 壬午 己未 庚午"},
+                    ConversionCase{"2100-12-31 12:00:00", "2100-12-1", "庚申 戊子 丁未 丙午"},
+                    ConversionCase{"2101-01-01 00:00:00", "", "zeros"},
                     // 立春 2000 at 20:40:23 turns year and month.
                     ConversionCase{"2000-02-04 20:00:00", "1999-12-29", "己卯 丁丑 壬辰 庚戌"},
                     ConversionCase{"2000-02-04 21:00:00", "1999-12-29", "庚辰 戊寅 壬辰 辛亥"},
@@ -93,10 +97,12 @@ TEST(Calendar, SolarTermMomentNumbersFromSpringAndRejectsOutOfRange) {
     EXPECT_EQ(ToText(SolarTermMoment(2000, 24)), "2000-01-21 02:23:02");
     EXPECT_STREQ(SolarTermName(1), "立春");
     EXPECT_STREQ(SolarTermName(23), "小寒");
-    for (auto [year, term] : {std::pair{2000, 0}, {2080, 1}, {1879, 5}, {2000, 25}})
+    for (auto [year, term] : {std::pair{2000, 0}, {2101, 1}, {1879, 5}, {2000, 25}})
         EXPECT_EQ(ToText(SolarTermMoment(year, term)), "0100-01-01 00:00:00") << year << " " << term;
     EXPECT_EQ(ToText(SolarTermMoment(1880, 23)), "1880-01-06 05:41:45");
     EXPECT_EQ(ToText(SolarTermMoment(2079, 22)), "2079-12-22 01:43:12");
+    EXPECT_EQ(ToText(SolarTermMoment(2100, 1)), "2100-02-04 02:59:37");
+    EXPECT_EQ(ToText(SolarTermMoment(2100, 22)), "2100-12-22 03:50:13");
 }
 
 // The published moments that fix the table's precision: 1901, 2000 and 2024 rows, and three more.
@@ -134,7 +140,7 @@ TEST(Calendar, SolarTermTableMatchesTheReferenceMoments) {
     EXPECT_EQ(moment(2048, 3), "02-04 12:03:45");
     EXPECT_EQ(moment(2079, 24), "12-22 01:43:12");
     EXPECT_EQ(SolarTermRecordOf(1879, 1), nullptr);
-    EXPECT_EQ(SolarTermRecordOf(2080, 1), nullptr);
+    EXPECT_EQ(SolarTermRecordOf(2101, 1), nullptr);
 }
 
 // Every year's terms lie in that year, in order, about 15 days apart, at valid times of day.
@@ -163,7 +169,7 @@ TEST(Calendar, ConsecutiveDaysStayContinuousOverTheWholeRange) {
     LunarDate previous = *SolarToLunar(day);
     CycleNumber previousDay = GanzhiNumbers(day)->day;
     int monthLength = 1;
-    for (day = Normalized(DateTime{1901, 2, 20, 12, 0, 0}); day.year <= 2048; day = AddHours(day, 24)) {
+    for (day = Normalized(DateTime{1901, 2, 20, 12, 0, 0}); day.year <= 2100; day = AddHours(day, 24)) {
         const auto lunar = SolarToLunar(day);
         ASSERT_TRUE(lunar.has_value()) << ToText(day);
         if (lunar->day == previous.day + 1) {
@@ -188,6 +194,34 @@ TEST(Calendar, ConsecutiveDaysStayContinuousOverTheWholeRange) {
         const CycleNumber dayPillar = GanzhiNumbers(day)->day;
         ASSERT_EQ(dayPillar, previousDay % 60 + 1) << ToText(day);
         previousDay = dayPillar;
+    }
+}
+
+// Lunar new year's days as the published almanacs give them, from the published years and from the
+// computed ones: each is day 1 of month 1 and follows the last day of month 12.
+TEST(Calendar, SpringFestivalDatesAreTheFirstDayOfTheFirstMonth) {
+    const char* const dates[] = {
+        "1901-02-19", "1912-02-18", "1929-02-10", "1949-01-29", "1976-01-31", "1985-02-20", "2000-02-05",
+        "2024-02-10", "2033-01-31", "2049-02-02", "2050-01-23", "2051-02-11", "2052-02-01", "2053-02-19",
+        "2054-02-08", "2055-01-28", "2056-02-15", "2057-02-04", "2058-01-24", "2059-02-12", "2060-02-02",
+        "2061-01-21", "2062-02-09", "2063-01-29", "2064-02-17", "2065-02-05", "2066-01-26", "2067-02-14",
+        "2068-02-03", "2069-01-23", "2070-02-11", "2071-01-31", "2072-02-19", "2073-02-07", "2074-01-27",
+        "2075-02-15", "2076-02-05", "2077-01-24", "2078-02-12", "2079-02-02", "2080-01-22", "2081-02-09",
+        "2082-01-29", "2083-02-17", "2084-02-06", "2085-01-26", "2086-02-14", "2087-02-03", "2088-01-24",
+        "2089-02-10", "2090-01-30", "2091-02-18", "2092-02-07", "2093-01-27", "2094-02-15", "2095-02-05",
+        "2096-01-25", "2097-02-12", "2098-02-01", "2099-01-21", "2100-02-09",
+    };
+    for (const char* date : dates) {
+        const DateTime day = At((std::string(date) + " 12:00:00").c_str());
+        const auto lunar = SolarToLunar(day);
+        ASSERT_TRUE(lunar.has_value()) << date;
+        EXPECT_EQ(*lunar, (LunarDate{day.year, 1, 1, false})) << date;
+        if (day.year == 1901) continue;
+        const auto eve = SolarToLunar(AddHours(day, -24));
+        ASSERT_TRUE(eve.has_value()) << date;
+        EXPECT_EQ(eve->year, day.year - 1) << date;
+        EXPECT_EQ(eve->month, 12) << date;
+        EXPECT_GE(eve->day, 29) << date;
     }
 }
 

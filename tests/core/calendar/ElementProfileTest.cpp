@@ -125,7 +125,7 @@ TEST(ElementProfile, SinglePrecisionSumsPrintWithSixDigits) {
 }
 
 TEST(ElementProfile, OutsideTheCalendarEverythingIsEmptyButTheZeroTotals) {
-    for (const DateTime& birth : {DateTime{1900, 6, 1, 12}, DateTime{1901, 2, 1, 12}, DateTime{2049, 3, 1, 12}}) {
+    for (const DateTime& birth : {DateTime{1900, 6, 1, 12}, DateTime{1901, 2, 1, 12}, DateTime{2101, 3, 1, 12}}) {
         const ElementProfile p = ComputeElementProfile(birth);
         EXPECT_EQ(p.texts(), (std::array<std::string, 11>{"", "", "0", "", "0", "0", "", "", "", "", ""}));
         EXPECT_EQ(p.strengths, (std::array<float, 5>{}));
@@ -153,7 +153,7 @@ TEST(ElementProfile, FavourableOfBirthReadsTheProfileHourAndIgnoresMinutes) {
 // elements and one unfavourable element, and its totals add up to the five strengths.
 TEST(ElementProfile, EveryChartInRangeIsComplete) {
     const std::string elements = "金木水火土";
-    for (std::int64_t day = 49; day < DayNumber(2049, 1, 1); day += 5) {
+    for (std::int64_t day = 49; day < DayNumber(2101, 1, 1); day += 5) {
         DateTime birth = DateOfDayNumber(day);
         birth.hour = static_cast<int>(day % 24);
         const ElementProfile p = ComputeElementProfile(birth);
