@@ -147,3 +147,25 @@ TEST(BaziReportPage, AutoMatchTicksTheFavourableElementOfTheSavedBirth) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(f.find<QCheckBox>(boxes[i])->isChecked(), ticked[i]) << boxes[i];
     EXPECT_FALSE(f.find<QCheckBox>("选择框6")->isEnabled());
 }
+
+// The year box offers births to 2060: such a birth gets a full report and its favourable element is ticked.
+TEST(BaziReportPage, LateBirthYearsGetAFullReportAndTheirFavourableElement) {
+    WindowFixture f;
+    f.context.hooks.favourableElement = DefaultProfileHooks().favourableElement;
+    f.find<QLineEdit>("编辑框姓氏")->setText(Q("张"));
+    Pick(f, "组合框年1", "2060");
+    Pick(f, "组合框月1", "06");
+    Pick(f, "组合框日1", "15");
+    Pick(f, "组合框时1", "12");
+    f.find<QCheckBox>("选择框2")->click();
+    f.find<QPushButton>("按钮保存设置")->click();
+    EXPECT_EQ(f.context.favourableText, "木");
+    EXPECT_TRUE(f.find<QCheckBox>("选择框4")->isChecked()) << "木";
+
+    f.find<QPushButton>("按钮查看生辰八字")->click();
+    const QString report = f.find<QTextEdit>("生辰八字2")->toPlainText();
+    EXPECT_TRUE(report.contains(Q("农历日期:庚辰年5月17日 午时")));
+    EXPECT_TRUE(report.contains(Q("八字四柱:庚辰 壬午 己未 庚午")));
+    EXPECT_FALSE(report.contains(Q("「」")));
+    EXPECT_TRUE(f.window->grab().save(QString::fromUtf8(SELDORA_BINARY_DIR) + Q("/bazi-report-2060.png")));
+}
