@@ -10,7 +10,8 @@ namespace {
 
 std::vector<seldora::DateTime> Moments() {
     std::mt19937 random(20240210);
-    std::uniform_int_distribution<int> day(0, 53000), hour(0, 23), minute(0, 59);
+    std::uniform_int_distribution<int> day(0, static_cast<int>(seldora::DayNumber(2100, 12, 31)) - 50), hour(0, 23),
+        minute(0, 59);
     std::vector<seldora::DateTime> moments;
     for (int i = 0; i < 4096; ++i) {
         seldora::DateTime d = seldora::DateOfDayNumber(50 + day(random));
