@@ -86,5 +86,6 @@ void AddCharCommands(std::vector<CliCommand>& commands);
 void AddGenerationCommands(std::vector<CliCommand>& commands);
 void AddNumerologyCommands(std::vector<CliCommand>& commands);
 void AddCalendarCommands(std::vector<CliCommand>& commands);
+void AddFunToolCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

@@ -16,6 +16,7 @@ std::vector<CliCommand> AllCommands() {
     AddGenerationCommands(commands);
     AddNumerologyCommands(commands);
     AddCalendarCommands(commands);
+    AddFunToolCommands(commands);
     return commands;
 }
 

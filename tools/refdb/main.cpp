@@ -14,6 +14,7 @@
 #include "tools/refdb/ReportNoteFiles.h"
 #include "tools/refdb/SurnameIndexPage.h"
 #include "tools/refdb/WubiCodes.h"
+#include "tools/refdb/YearFortuneFile.h"
 
 #include <chrono>
 #include <cstdio>
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
         return Fail("cannot write chartables.bin");
 
     if (!WriteReportNotes(ReadRecordFile(data / "numerology/notes.rec"), out, &error)) return Fail(error);
+    if (!WriteYearFortunes(ReadRecordFolder(data / "fortunes"), out, &error)) return Fail(error);
 
     ImageContent content;
     content.n81 = N81Rows(ReadRecordFile(data / "numerology/n81.rec"));

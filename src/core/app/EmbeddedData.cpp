@@ -11,6 +11,7 @@ SELDORA_EMBEDDED(seldora_surname_index)
 SELDORA_EMBEDDED(seldora_char_tables)
 SELDORA_EMBEDDED(seldora_note_grid)
 SELDORA_EMBEDDED(seldora_note_nowomen)
+SELDORA_EMBEDDED(seldora_year_fortunes)
 
 namespace seldora {
 
@@ -19,5 +20,6 @@ std::string_view EmbeddedSurnameIndexPage() { return seldora_surname_index_view(
 std::string_view EmbeddedCharTables() { return seldora_char_tables_view(); }
 std::string_view EmbeddedGridNote() { return seldora_note_grid_view(); }
 std::string_view EmbeddedNoWomenNote() { return seldora_note_nowomen_view(); }
+std::string_view EmbeddedYearFortunes() { return seldora_year_fortunes_view(); }
 
 } // namespace seldora

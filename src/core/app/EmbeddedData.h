@@ -13,5 +13,7 @@ std::string_view EmbeddedCharTables();
 // The notes of the score report, UTF-8 HTML fragments.
 std::string_view EmbeddedGridNote();
 std::string_view EmbeddedNoWomenNote();
+// The yearly fortunes of the twelve animals, UTF-8, each text ended by a NUL byte.
+std::string_view EmbeddedYearFortunes();
 
 } // namespace seldora

@@ -6,6 +6,7 @@
 #include "gui/generation/GenerationPages.h"
 #include "gui/numerology/NumerologyPages.h"
 #include "gui/calendar/BaziReportPage.h"
+#include "gui/divination/FunToolsPage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -75,6 +76,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(paren
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     AttachBaziReportPage(*this);
     new GenerationPages(*this);
+    // Before the numerology pages: the dictionary group goes onto the fun tools' dictionary page.
+    AttachFunToolsPage(*this);
     AttachNumerologyPages(*this);
     onTabChanged(m_tabs->currentIndex());
     ShowTab(kModePage);
