@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "core/app/Files.h"
 #include "gui/divination/AlmanacPage.h"
 #include "gui/divination/ConceptionPage.h"
 #include "gui/divination/FunToolsPage.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 using namespace seldora;
@@ -39,6 +41,16 @@ TEST(FunToolsPage, MenuChoosesThePageAndTheDictionaryGroupShowsOnlyOnItsOwn) {
         EXPECT_EQ(t.page->tools()->currentIndex(), item);
         EXPECT_EQ(dictionary->isVisible(), item == 8) << item;
     }
+}
+
+TEST(FunToolsPage, SurnameItemShowsTheIndexPageOfTheDataFolder) {
+    FunTools t;
+    std::filesystem::create_directories(t.context.dataDir);
+    ASSERT_TRUE(WriteFileAtomically(t.context.dataDir / kSurnameIndexFileName, "<html><body>赵 钱</body></html>"));
+    t.choose(gui::FunToolsPage::kSurnameTool);
+    auto* browser = t.find<QTextBrowser>("超文本浏览框6");
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->source().toLocalFile().toStdString(), (t.context.dataDir / kSurnameIndexFileName).string());
 }
 
 TEST(FunToolsPage, FortuneOfTheDogAndTheStarSignButton) {
