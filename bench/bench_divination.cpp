@@ -6,22 +6,14 @@
 
 namespace {
 
-void AuspiciousDaysOfAYear(benchmark::State& state) {
+void PageOfAYear(benchmark::State& state, std::string (*page)(int)) {
     int year = 1902;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(seldora::AuspiciousDaysText(year));
+        benchmark::DoNotOptimize(page(year));
         year = year == 2100 ? 1902 : year + 1;
     }
 }
-BENCHMARK(AuspiciousDaysOfAYear);
-
-void FestivalsOfAYear(benchmark::State& state) {
-    int year = 1902;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(seldora::FestivalsText(year));
-        year = year == 2100 ? 1902 : year + 1;
-    }
-}
-BENCHMARK(FestivalsOfAYear);
+BENCHMARK_CAPTURE(PageOfAYear, AuspiciousDays, seldora::AuspiciousDaysText);
+BENCHMARK_CAPTURE(PageOfAYear, Festivals, seldora::FestivalsText);
 
 } // namespace
