@@ -1,11 +1,15 @@
-// seldora-cli init, profile show, profile save.
+// seldora-cli init, profile show, profile save, initial-data, themes.
 #include "cli/CliContext.h"
 #include "cli/ConsoleDialogs.h"
 #include "core/app/DataFolder.h"
 #include "core/app/ProfileSave.h"
 #include "core/app/SettingsFile.h"
+#include "core/app/Theme.h"
 #include "core/db/NameDatabase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <regex>
 #include <sstream>
 
@@ -113,6 +117,36 @@ int ProfileSave(CliContext& ctx) {
     return 0;
 }
 
+int InitialData(CliContext& ctx) {
+    const auto& dir = ctx.dataDir();
+    const auto settings = dir / kSettingsFileName;
+    if (!RequestInitialData(dir)) throw CliError{"无法写入设置文件：" + settings.string()};
+    ctx.print({{"settings_file", settings.string()}, {"initial_data", "是"}},
+              "已设置：下次启动时用程序自带的数据重建数据库（生成的名字和自选列表清空），宝宝信息保留。");
+    return 0;
+}
+
+int ThemeList(CliContext& ctx) {
+    const auto& themes = Themes();
+    for (size_t i = 0; i < themes.size(); ++i) {
+        const auto pairs = ReadablePairs(themes[i]);
+        const auto weakest = std::min_element(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+            return ContrastRatio(a.text, a.background) < ContrastRatio(b.text, b.background);
+        });
+        const double ratio = ContrastRatio(weakest->text, weakest->background);
+        char plain[64];
+        std::snprintf(plain, sizeof plain, "%.2f", ratio);
+        ctx.print({{"index", i},
+                   {"name", themes[i].name},
+                   {"window", HexText(themes[i].window)},
+                   {"min_contrast", std::round(ratio * 100) / 100},
+                   {"weakest", weakest->what}},
+                  std::to_string(i) + " " + themes[i].name + " " + HexText(themes[i].window) + " " + plain + " (" +
+                      weakest->what + ")");
+    }
+    return 0;
+}
+
 } // namespace
 
 void AddAppCommands(std::vector<CliCommand>& commands) {
@@ -124,6 +158,10 @@ void AddAppCommands(std::vector<CliCommand>& commands) {
                         ProfileSave,
                         {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements"},
                         {"--auto-favourable", "--rule23"}});
+    commands.push_back({{"initial-data"}, "initial-data              rebuild the database at the next start, keeping the profile",
+                        InitialData});
+    commands.push_back({{"themes"}, "themes                    list the colour themes and their weakest text contrast",
+                        ThemeList});
 }
 
 } // namespace seldora::cli

@@ -143,3 +143,41 @@ TEST(GenerateCommand, PrintsAndStoresTheRowsOfARun) {
     EXPECT_EQ(error.code, 2);
     EXPECT_EQ(error.err, "设置错误：取三字名时，不指定第三或第四个字是 玉\n");
 }
+
+TEST(InitialDataCommand, TheNextStartRebuildsTheDatabaseAndKeepsTheProfile) {
+    test::TempDir root;
+    ASSERT_EQ(RunIn(root, {"profile", "save", "--surname", "李", "--length", "三字", "--gender", "女", "--birth",
+                           "2020-06-01T08:00"}).code, 0);
+    const auto dir = DataDir(root);
+    {
+        NameDatabase db;
+        ASSERT_TRUE(db.open(dir / "newdata.dll"));
+        db.storeNameRecord({"李四", "李", "经典", "lǐ sì ", "火-金", "7-5", "7-5", "8,12,6,2,12", 60});
+    }
+    CliRun asked = RunIn(root, {"--json", "initial-data"});
+    ASSERT_EQ(asked.code, 0) << asked.err;
+    EXPECT_EQ(nlohmann::json::parse(asked.out)["initial_data"], "是");
+
+    CliRun shown = RunIn(root, {"--json", "profile", "show"}); // any next start
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_EQ(nlohmann::json::parse(shown.out)["surname"], "李");
+    NameDatabase db;
+    ASSERT_TRUE(db.open(dir / "newdata.dll"));
+    EXPECT_EQ(db.countNames(), 0);
+}
+
+TEST(ThemesCommand, ListsTheDefaultAndTwelveThemesAllReadable) {
+    test::TempDir root;
+    CliRun run = RunIn(root, {"--json", "themes"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        const auto j = nlohmann::json::parse(line);
+        EXPECT_EQ(j["index"], count++);
+        EXPECT_GE(j["min_contrast"].get<double>(), 4.5) << line;
+    }
+    EXPECT_EQ(count, 13);
+    EXPECT_EQ(RunIn(root, {"themes", "--all"}).code, 2);
+}

@@ -68,6 +68,16 @@ bool ApplyInitialDataKey(const fs::path& dataDir) {
     return true;
 }
 
+bool RequestInitialData(const fs::path& dataDir) {
+    if (dataDir.empty()) return false;
+    const fs::path settings = dataDir / kSettingsFileName;
+    std::error_code ec;
+    IniFile ini;
+    if (!ini.load(settings) && (fs::exists(settings, ec) || ec)) return false;
+    ini.setValue(kProfileSection, kInitialDataKey, "是");
+    return ini.save(settings);
+}
+
 bool EnsureDataFiles(const fs::path& dataDir, std::string_view databaseImage, std::string_view surnameIndexPage) {
     std::error_code ec;
     bool databaseWritten = false;

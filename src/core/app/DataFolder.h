@@ -48,6 +48,11 @@ std::filesystem::path ChooseDataDir(const std::vector<std::filesystem::path>& ro
 // When the settings file says "初始数据=是": deletes the database and clears the key. Returns whether it did.
 bool ApplyInitialDataKey(const std::filesystem::path& dataDir);
 
+// Writes "初始数据=是" into the settings file, every other line kept; the next start replaces the database.
+// A settings file that exists but cannot be read is left alone rather than replaced by one holding only
+// this key. Returns whether the key is written.
+bool RequestInitialData(const std::filesystem::path& dataDir);
+
 // Writes the database and the surname index page when they are missing. Returns whether the database
 // was written (an image that cannot be unpacked still leaves an empty file).
 bool EnsureDataFiles(const std::filesystem::path& dataDir, std::string_view databaseImage,

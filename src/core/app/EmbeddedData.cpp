@@ -12,6 +12,7 @@ SELDORA_EMBEDDED(seldora_char_tables)
 SELDORA_EMBEDDED(seldora_note_grid)
 SELDORA_EMBEDDED(seldora_note_nowomen)
 SELDORA_EMBEDDED(seldora_year_fortunes)
+SELDORA_EMBEDDED(seldora_help_page)
 
 namespace seldora {
 
@@ -21,5 +22,6 @@ std::string_view EmbeddedCharTables() { return seldora_char_tables_view(); }
 std::string_view EmbeddedGridNote() { return seldora_note_grid_view(); }
 std::string_view EmbeddedNoWomenNote() { return seldora_note_nowomen_view(); }
 std::string_view EmbeddedYearFortunes() { return seldora_year_fortunes_view(); }
+std::string_view EmbeddedHelpPage() { return seldora_help_page_view(); }
 
 } // namespace seldora

@@ -15,5 +15,7 @@ std::string_view EmbeddedGridNote();
 std::string_view EmbeddedNoWomenNote();
 // The yearly fortunes of the twelve animals, UTF-8, each text ended by a NUL byte.
 std::string_view EmbeddedYearFortunes();
+// The help centre page, UTF-8 HTML.
+std::string_view EmbeddedHelpPage();
 
 } // namespace seldora

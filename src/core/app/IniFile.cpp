@@ -22,80 +22,75 @@ void IniFile::parse(const std::string& utf8Text) {
     m_sections.clear();
     std::istringstream in(utf8Text);
     std::string line;
-    Section* current = nullptr;
     while (std::getline(in, line)) {
-        std::string t = Trim(line);
-        if (t.empty() || t[0] == ';' || t[0] == '#') continue;
-        if (t.front() == '[' && t.back() == ']') {
-            std::string name = Trim(t.substr(1, t.size() - 2));
-            current = find(name);
-            if (!current) {
-                m_sections.push_back({name, {}});
-                current = &m_sections.back();
-            }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string t = Trim(line);
+        if (!t.empty() && t.front() == '[' && t.back() == ']') {
+            m_sections.push_back({Trim(t.substr(1, t.size() - 2)), true, line, {}});
             continue;
         }
-        auto eq = t.find('=');
-        if (!current || eq == std::string::npos) continue;
-        std::string key = Trim(t.substr(0, eq));
-        std::string value = Trim(t.substr(eq + 1));
-        bool replaced = false;
-        for (auto& [k, v] : current->entries)
-            if (k == key) {
-                v = value;
-                replaced = true;
-            }
-        if (!replaced) current->entries.emplace_back(key, value);
+        if (m_sections.empty()) m_sections.push_back({"", false, "", {}});
+        Line entry{line, "", "", false, false};
+        const auto eq = t.find('=');
+        const bool comment = t.empty() || t[0] == ';' || t[0] == '#';
+        if (m_sections.back().hasHeader && !comment && eq != std::string::npos) {
+            entry.key = Trim(t.substr(0, eq));
+            entry.value = Trim(t.substr(eq + 1));
+            entry.isEntry = true;
+        }
+        m_sections.back().lines.push_back(std::move(entry));
     }
 }
 
 std::string IniFile::toText() const {
     std::string out;
     for (const auto& section : m_sections) {
-        out += "[" + section.name + "]\r\n";
-        for (const auto& [k, v] : section.entries) out += k + "=" + v + "\r\n";
+        if (section.hasHeader) out += (section.header.empty() ? "[" + section.name + "]" : section.header) + "\r\n";
+        for (const auto& line : section.lines)
+            out += (line.edited ? line.key + "=" + line.value : line.raw) + "\r\n";
     }
     return out;
 }
 
 std::string IniFile::value(const std::string& section, const std::string& key) const {
-    if (const Section* s = find(section))
-        for (const auto& [k, v] : s->entries)
-            if (k == key) return v;
-    return {};
+    std::string found;
+    for (const auto& s : m_sections)
+        if (s.hasHeader && s.name == section)
+            for (const auto& line : s.lines)
+                if (line.isEntry && line.key == key) found = line.value;
+    return found;
 }
 
 bool IniFile::contains(const std::string& section, const std::string& key) const {
-    if (const Section* s = find(section))
-        for (const auto& entry : s->entries)
-            if (entry.first == key) return true;
+    for (const auto& s : m_sections)
+        if (s.hasHeader && s.name == section)
+            for (const auto& line : s.lines)
+                if (line.isEntry && line.key == key) return true;
     return false;
 }
 
 void IniFile::setValue(const std::string& section, const std::string& key, const std::string& value) {
-    Section* s = find(section);
-    if (!s) {
-        m_sections.push_back({section, {}});
-        s = &m_sections.back();
+    Section* last = nullptr;
+    bool replaced = false;
+    for (auto& s : m_sections) {
+        if (!s.hasHeader || s.name != section) continue;
+        last = &s;
+        for (auto& line : s.lines)
+            if (line.isEntry && line.key == key) {
+                line.value = value;
+                line.edited = true;
+                replaced = true;
+            }
     }
-    for (auto& [k, v] : s->entries)
-        if (k == key) {
-            v = value;
-            return;
-        }
-    s->entries.emplace_back(key, value);
-}
-
-IniFile::Section* IniFile::find(const std::string& section) {
-    for (auto& s : m_sections)
-        if (s.name == section) return &s;
-    return nullptr;
-}
-
-const IniFile::Section* IniFile::find(const std::string& section) const {
-    for (const auto& s : m_sections)
-        if (s.name == section) return &s;
-    return nullptr;
+    if (replaced) return;
+    if (!last) {
+        m_sections.push_back({section, true, "", {}});
+        last = &m_sections.back();
+    }
+    // After the section's last non-blank line, so the blank line before the next section stays there.
+    auto at = last->lines.end();
+    while (at != last->lines.begin() && Trim(std::prev(at)->raw).empty() && !std::prev(at)->edited) --at;
+    last->lines.insert(at, Line{"", key, value, true, true});
 }
 
 } // namespace seldora

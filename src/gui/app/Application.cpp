@@ -4,6 +4,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/app/QtDialogs.h"
 #include "gui/app/Session.h"
+#include "gui/app/ThemeSwitcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,8 @@ int RunApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("seldora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Norvel取名软件"));
+    // Every start shows the default theme; a skin chosen in the skin window lasts until the program ends.
+    ApplyTheme(kDefaultTheme);
 
     QString error;
     const auto arguments = ParseSessionArguments(QApplication::arguments(), error);

@@ -1,7 +1,9 @@
 #include "gui/app/MainWindow.h"
 
 #include "core/app/DataFolder.h"
+#include "gui/app/Artwork.h"
 #include "gui/app/BabyPage.h"
+#include "gui/app/SupportWindows.h"
 #include "gui/app/WidgetText.h"
 #include "gui/generation/GenerationPages.h"
 #include "gui/numerology/NumerologyPages.h"
@@ -61,7 +63,7 @@ QIcon GlyphIcon(const QString& glyph, const QColor& colour) {
 MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
     setObjectName(QStringLiteral("启动窗口"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    setWindowIcon(GlyphIcon(QStringLiteral("名"), QColor(0xc0, 0x30, 0x30)));
+    setWindowIcon(DrawAppIcon());
     resize(1100, 720);
 
     buildPages();
@@ -79,6 +81,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(paren
     // Before the numerology pages: the dictionary group goes onto the fun tools' dictionary page.
     AttachFunToolsPage(*this);
     AttachNumerologyPages(*this);
+    AttachSupportWindows(*this);
     onTabChanged(m_tabs->currentIndex());
     ShowTab(kModePage);
 }
@@ -89,14 +92,14 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildPages() {
-    auto* central = new QWidget;
+    auto* central = new Backdrop;
     m_centralLayout = new QVBoxLayout(central);
     m_centralLayout->setContentsMargins(4, 2, 4, 2);
     m_centralLayout->setSpacing(2);
 
     m_usageHint = new QLabel;
     m_usageHint->setObjectName(QStringLiteral("标签使用提示"));
-    m_usageHint->setStyleSheet(QStringLiteral("color: #c00000;"));
+    m_usageHint->setProperty("textRole", QStringLiteral("alert"));
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("高级选择夹1"));

@@ -1,6 +1,7 @@
 #include "core/app/DataFolder.h"
 #include "core/app/Files.h"
 #include "core/app/IniFile.h"
+#include "core/text/Gbk.h"
 #include "core/text/PackedBlob.h"
 #include "support/TempDir.h"
 
@@ -139,4 +140,45 @@ TEST(DataFolder, InitialDataKeyReplacesTheDatabaseAndKeepsTheProfile) {
     EXPECT_EQ(after.value("个人信息", "初始数据"), "");
     EXPECT_TRUE(after.contains("个人信息", "初始数据"));
     EXPECT_EQ(after.value("个人信息", "姓氏"), "张");
+}
+
+TEST(DataFolder, AskingForInitialDataWritesOnlyThatKeyAndTheNextStartUsesItOnce) {
+    test::TempDir dir;
+    const std::string image = PackBlob("fresh image");
+    auto in = Inputs(dir, {dir / "root"}, image);
+    const fs::path data = PrepareDataFolder(in).dataDir;
+    WriteFileAtomically(data / "newdata.dll", "generated names");
+    const std::string before = "; written by hand\r\n[个人信息]\r\n姓氏 = 欧阳\r\n初始数据=\r\n年=2014\r\n\r\n[其他]\r\nx=1\r\n";
+    WriteFileAtomically(data / "seldora.ini", ToGbk(before));
+
+    ASSERT_TRUE(RequestInitialData(data));
+    std::string expected = before;
+    expected.replace(expected.find("初始数据="), std::string("初始数据=").size(), "初始数据=是");
+    EXPECT_EQ(ReadFileBytes(data / "seldora.ini"), ToGbk(expected));
+
+    const StartupOutcome restart = PrepareDataFolder(in);
+    EXPECT_TRUE(restart.databaseReplaced);
+    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), "fresh image");
+    EXPECT_EQ(ReadFileBytes(data / "seldora.ini"), ToGbk(before)); // the key is spent, nothing else moved
+
+    WriteFileAtomically(data / "newdata.dll", "names of the new run");
+    EXPECT_FALSE(PrepareDataFolder(in).databaseReplaced);
+    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), "names of the new run");
+}
+
+TEST(DataFolder, AskingForInitialDataWithoutASettingsFileStartsOne) {
+    test::TempDir dir;
+    fs::create_directories(dir / "data");
+    ASSERT_TRUE(RequestInitialData(dir / "data"));
+    EXPECT_EQ(ReadFileBytes(dir / "data" / "seldora.ini"), ToGbk("[个人信息]\r\n初始数据=是\r\n"));
+}
+
+TEST(DataFolder, AskingForInitialDataFailsWithoutTouchingWhatItCannotRead) {
+    test::TempDir dir;
+    // A settings "file" that cannot be read is never replaced by one holding only the key.
+    fs::create_directories(dir / "unreadable" / "seldora.ini");
+    EXPECT_FALSE(RequestInitialData(dir / "unreadable"));
+    EXPECT_TRUE(fs::is_directory(dir / "unreadable" / "seldora.ini"));
+    EXPECT_FALSE(RequestInitialData(dir / "missing folder"));
+    EXPECT_FALSE(RequestInitialData({}));
 }
