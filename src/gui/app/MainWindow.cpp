@@ -39,7 +39,7 @@ const std::array<const char*, MainWindow::kPageCount> kPageCaptions = {
     "0模式选择", "1宝宝信息设置", "2生辰八字", "3名字评分", "4趣味工具", "5高分模式",
     "6组合模式", "7经典模式", "8紫微排盘", "9明星模式", "10生辰八字", "11名字评分2"};
 
-// A character on a coloured tile: the program's icon and the pictures of the toolbar.
+// A character on a coloured tile: the pictures of the toolbar.
 QIcon GlyphIcon(const QString& glyph, const QColor& colour) {
     QPixmap pixmap(64, 64);
     pixmap.fill(Qt::transparent);
