@@ -6,6 +6,56 @@
 
 namespace refdb {
 
+namespace {
+
+bool InScope(const CharFact& f, const CharSources& sources) {
+    return f.gb2312 || f.tgh || sources.curated.count(f.character) > 0;
+}
+
+std::string Decision(const KangxiCount& k) {
+    if (k.fixedOver > 0) return "fixed point over the derived " + std::to_string(k.fixedOver);
+    if (k.count == k.byField) return "the residual field stands";
+    if (k.count == k.bySideForm && k.bySideForm > k.written)
+        return "written with a side form: written strokes less the side form plus the full radical";
+    return "the residual field counts fewer strokes than the form is written with: written strokes";
+}
+
+void KangxiDisagreements(std::ostringstream& r, const std::map<char32_t, CharFact>& facts,
+                         const CharSources& sources) {
+    r << "\nKangxi counts where the sources disagree (GB 2312, the general standard table, curated characters)\n"
+         "  The count of a form is the largest of: its radical's full strokes plus the residual of kRSKangXi\n"
+         "  (field); its written strokes, kTotalStrokes (written); where the Adobe-Japan1 glyph shows the radical\n"
+         "  in a side form and adds up to the written strokes, the written strokes with that side form replaced\n"
+         "  by the full radical (side form). A fixed point wins over all three.\n"
+         "  character form: field / written / side form -> count (decision)\n";
+    int gb = 0, all = 0;
+    for (const auto& [cp, f] : facts) {
+        const KangxiCount& k = f.kangxi;
+        if (!k.disagreed() || !InScope(f, sources)) continue;
+        ++all;
+        gb += f.gb2312;
+        r << "  " << f.character << " " << k.form << ": " << k.byField << " / " << k.written << " / "
+          << (k.bySideForm ? std::to_string(k.bySideForm) : std::string("-")) << " -> " << k.count << " ("
+          << Decision(k) << ")" << (f.gb2312 ? "" : " [not GB 2312]") << "\n";
+    }
+    r << "  " << all << " characters, " << gb << " of them in GB 2312\n";
+}
+
+void CountedForms(std::ostringstream& r, const std::map<char32_t, CharFact>& facts) {
+    r << "\nCounted forms decided by data/chars/counted-forms.tsv and the surname table (GB 2312)\n ";
+    int n = 0;
+    for (const auto& [cp, f] : facts) {
+        const auto source = f.kangxi.formSource;
+        if (!f.gb2312 || (source != KangxiCount::FormSource::Decided && source != KangxiCount::FormSource::Surname))
+            continue;
+        r << " " << f.character << "→" << f.kangxi.form << " " << f.kangxi.count;
+        if (++n % 10 == 0) r << "\n ";
+    }
+    r << "\n  " << n << " characters\n";
+}
+
+} // namespace
+
 std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSources& sources,
                         const ImageContent& content, const PoemSelectionStats& poems, size_t imageBytes,
                         double seconds) {
@@ -45,6 +95,8 @@ std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSou
         r << "  " << count << ": " << (gbLists.count(count) ? gbLists.at(count) : 0) << " / " << n << "\n";
     r << "Kangxi count source\n";
     for (const auto& [source, n] : kangxiSource) r << "  " << source << ": " << n << "\n";
+    KangxiDisagreements(r, facts, sources);
+    CountedForms(r, facts);
     r << "\nElements: " << withElement << " characters, " << sources.curated.size() << " curated entries\n";
     for (const auto& [basis, n] : elementBasis) r << "  " << basis << ": " << n << "\n";
     r << "  GB 2312 by basis:";

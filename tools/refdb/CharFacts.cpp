@@ -34,7 +34,7 @@ bool InCoveredBlocks(char32_t cp) { return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp
 std::map<char32_t, CharFact> BuildCharFacts(const CharSources& s) {
     std::map<char32_t, CharFact> facts;
     for (const auto& [cp, entry] : s.unihan->entries()) {
-        if (!InCoveredBlocks(cp) || entry.totalStrokes.empty()) continue;
+        if ((!InCoveredBlocks(cp) && !entry.tgh) || entry.totalStrokes.empty()) continue;
         CharFact f;
         f.codePoint = cp;
         f.character = seldora::EncodeUtf8(cp);
@@ -53,6 +53,7 @@ std::map<char32_t, CharFact> BuildCharFacts(const CharSources& s) {
         f.definition = entry.definition;
         f.gb2312 = entry.gb0;
         f.gb12345 = entry.gb1;
+        f.tgh = entry.tgh;
         facts.emplace(cp, std::move(f));
     }
 
@@ -73,7 +74,7 @@ std::map<char32_t, CharFact> BuildCharFacts(const CharSources& s) {
             f.element.note = InitialNote(Toneless(f.readings.front()), f.element.element);
     }
     for (auto& [cp, f] : facts)
-        if (f.element.element.empty() && f.gb2312) f.element = ruleFor(f);
+        if (f.element.element.empty() && (f.gb2312 || f.tgh)) f.element = ruleFor(f);
     for (auto& [cp, f] : facts) {
         if (!f.element.element.empty() || f.simplified.empty() || !f.gb12345) continue;
         size_t pos = 0;

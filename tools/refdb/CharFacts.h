@@ -28,6 +28,10 @@ struct CharFact {
     ElementDecision element;
     bool gb2312 = false;
     bool gb12345 = false;
+    bool tgh = false;                      // in the table of general standard characters (kTGH)
+    // The form whose strokes count, when it differs from the character ("" otherwise). This is the
+    // form the program shows as the traditional one, so a parent sees what was counted.
+    std::string countedForm() const { return kangxi.form == character ? std::string{} : kangxi.form; }
 };
 
 struct CharSources {
@@ -40,11 +44,12 @@ struct CharSources {
     std::map<std::string, std::string> wubi;
 };
 
-// The characters that the tables cover: CJK Unified Ideographs and Extension A with Unihan data.
+// The characters that the tables cover: CJK Unified Ideographs and Extension A with Unihan data, and
+// every character of the general standard table wherever it is encoded.
 bool InCoveredBlocks(char32_t cp);
 
 // Facts for every covered character, ordered by code point. Elements are decided for the characters of
-// GB 2312 and GB 12345 and every curated character; the rest have none.
+// GB 2312, the general standard table and GB 12345 and every curated character; the rest have none.
 std::map<char32_t, CharFact> BuildCharFacts(const CharSources& sources);
 
 } // namespace refdb

@@ -41,10 +41,11 @@ std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
             ct::PutU32(plain, cp);
             plain.push_back(static_cast<char>(f.plainStrokes));
         }
-        if (!f.traditional.empty()) {
+        // The traditional form the program shows is the form that was counted.
+        if (const std::string form = f.countedForm(); !form.empty()) {
             size_t pos = 0;
-            const char32_t t = seldora::DecodeUtf8(f.traditional.front(), pos);
-            if (pos == f.traditional.front().size() && t != cp) {
+            const char32_t t = seldora::DecodeUtf8(form, pos);
+            if (pos == form.size()) {
                 ct::PutU32(traditional, cp);
                 ct::PutU32(traditional, t);
             }

@@ -58,7 +58,7 @@ std::string KangxiExplanation(const CharFact& f, const RadicalTable& radicals) {
     case KangxiCount::Source::Radical: {
         const Radical& r = radicals.byNumber(k.radical);
         std::string how = k.form == f.character ? "按本字计" : "以繁体“" + k.form + "”计";
-        if (k.surnameForm) how = "作姓氏用本字“" + k.form + "”计";
+        if (k.surnameForm && k.form == f.character) how = "作姓氏用本字计";
         if (k.residual <= 0) return how + "：字即部首“" + r.form + "”，计" + std::to_string(k.count) + "画";
         return how + "：部首" + r.form + std::to_string(r.strokes) + "画，部外" + std::to_string(k.residual) + "画";
     }
@@ -69,7 +69,20 @@ std::string KangxiExplanation(const CharFact& f, const RadicalTable& radicals) {
     }
 }
 
-std::string GeneratedBasicPage(const CharFact& f, const RadicalTable& radicals) {
+std::string TraditionalText(const CharFact& f) {
+    const std::string shown = f.countedForm().empty() ? f.character : f.countedForm();
+    std::vector<std::string> others;
+    for (const auto& t : f.traditional)
+        if (t != shown && t != f.character) others.push_back("“" + t + "”");
+    if (shown == f.character && others.empty()) return {};
+    std::string text = shown == f.character ? f.character + "（本字即繁体" : shown;
+    if (!others.empty()) text += (shown == f.character ? "；另有" : "（另有") + Join(others, "") + "，义别";
+    if (shown == f.character || !others.empty()) text += "）";
+    return text;
+}
+
+// The facts block, once: readings, radical and strokes, element, forms, Wubi.
+std::string FactsBlock(const CharFact& f, const RadicalTable& radicals) {
     std::string page = "<b>" + f.character + "</b>";
     if (!f.readings.empty()) page += "　" + Join(f.readings, "、");
     page += "<br>";
@@ -77,29 +90,21 @@ std::string GeneratedBasicPage(const CharFact& f, const RadicalTable& radicals) 
     if (f.kangxi.count > 0) page += "　康熙笔画：" + std::to_string(f.kangxi.count);
     page += "<br>";
     if (!f.element.element.empty()) page += "字意五行：" + f.element.element + "<br>";
-    if (!f.traditional.empty()) page += "繁体：" + Join(f.traditional, "、") + "<br>";
+    if (const std::string t = TraditionalText(f); !t.empty()) page += "繁体：" + t + "<br>";
     if (!f.simplified.empty()) page += "简体：" + f.simplified + "<br>";
     if (!f.wubi.empty()) page += "五笔：" + Upper(f.wubi) + "<br>";
     return page;
 }
 
-std::string GeneratedDetailedPage(const CharFact& f, const RadicalTable& radicals) {
+// How the facts were arrived at: what the facts block states, explained, without stating it again.
+std::string ReasonsBlock(const CharFact& f, const RadicalTable& radicals) {
     std::string page;
-    if (!f.readings.empty()) {
-        page += "<b>读音</b>：" + Join(f.readings, "、");
-        if (f.readings.size() > 1) page += "（取名常读 " + f.readings.front() + "）";
-        page += "<br>";
-    }
+    if (f.readings.size() > 1) page += "<b>读音</b>：取名常读 " + f.readings.front() + "<br>";
     page += "<b>字形</b>：部首“" + RadicalText(f, radicals) + "”";
     if (f.radical && f.residual >= 0) page += "，部外" + std::to_string(f.residual) + "画";
-    page += "，共" + std::to_string(f.plainStrokes) + "画<br>";
-    if (f.kangxi.count > 0)
-        page += "<b>康熙笔画</b>：" + std::to_string(f.kangxi.count) + "画（" + KangxiExplanation(f, radicals) + "）<br>";
-    if (!f.element.element.empty())
-        page += "<b>字意五行</b>：" + f.element.element + "，" + f.element.explanation() + "<br>";
-    if (!f.traditional.empty()) page += "<b>繁体</b>：" + Join(f.traditional, "、") + "<br>";
-    if (!f.simplified.empty()) page += "<b>简体</b>：" + f.simplified + "<br>";
-    if (!f.wubi.empty()) page += "<b>五笔</b>：" + Upper(f.wubi) + "<br>";
+    page += "<br>";
+    if (f.kangxi.count > 0) page += "<b>康熙笔画</b>：" + KangxiExplanation(f, radicals) + "<br>";
+    if (!f.element.element.empty()) page += "<b>字意五行</b>：" + f.element.explanation() + "<br>";
     if (!f.definition.empty()) page += "<b>英文释义</b>：" + seldora::HtmlEscape(f.definition) + "<br>";
     return page;
 }
@@ -113,8 +118,8 @@ DictionaryRow MakeDictionaryRow(const CharFact& f, const RadicalTable& radicals,
     row.bihua = f.plainStrokes;
     row.pinyin = Join(f.readings, ",");
     // Our own explanation leads; the facts follow it on the same page.
-    row.jijie = GeneratedBasicPage(f, radicals);
-    row.xiangjie = GeneratedDetailedPage(f, radicals);
+    row.jijie = FactsBlock(f, radicals);
+    row.xiangjie = ReasonsBlock(f, radicals);
     if (text && !text->jijie.empty()) row.jijie = EscapedJoin(text->jijie) + "<br><br>" + row.jijie;
     if (text && !text->xiangjie.empty()) row.xiangjie = EscapedJoin(text->xiangjie) + "<br><br>" + row.xiangjie;
     return row;

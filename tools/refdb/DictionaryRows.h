@@ -31,9 +31,13 @@ std::string RadicalText(const CharFact& fact, const RadicalTable& radicals);
 // How the Kangxi count came about, in words ("以繁体“張”计：部首弓3画，部外8画").
 std::string KangxiExplanation(const CharFact& fact, const RadicalTable& radicals);
 
-// The generated parts of the two pages (HTML fragments, lines ended by "<br>").
-std::string GeneratedBasicPage(const CharFact& fact, const RadicalTable& radicals);
-std::string GeneratedDetailedPage(const CharFact& fact, const RadicalTable& radicals);
+// The traditional form as the page shows it: the counted form, and the other candidates that mean
+// something else ("范（本字即繁体；另有“範”，义别）"); "" when the character has no other form.
+std::string TraditionalText(const CharFact& fact);
+// The generated parts of the page, each fact once: the facts block follows the senses (jijie), the
+// reasons behind the figures follow the meaning for names (xiangjie). HTML fragments, lines ended by "<br>".
+std::string FactsBlock(const CharFact& fact, const RadicalTable& radicals);
+std::string ReasonsBlock(const CharFact& fact, const RadicalTable& radicals);
 
 DictionaryRow MakeDictionaryRow(const CharFact& fact, const RadicalTable& radicals, const DictionaryText* text);
 

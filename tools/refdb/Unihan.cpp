@@ -18,6 +18,7 @@ std::string* FieldSlot(UnihanEntry& e, std::string_view key) {
     if (key == "kTotalStrokes") return &e.totalStrokes;
     if (key == "kRSKangXi") return &e.rsKangXi;
     if (key == "kRSUnicode") return &e.rsUnicode;
+    if (key == "kRSAdobe_Japan1_6") return &e.rsAdobe;
     if (key == "kMandarin") return &e.mandarin;
     if (key == "kTGHZ2013") return &e.tghz2013;
     if (key == "kXHC1983") return &e.xhc1983;
@@ -94,8 +95,9 @@ void UnihanData::addText(std::string_view text) {
         if (!value.empty() && value.back() == '\r') value.remove_suffix(1);
         uint32_t cp = 0;
         std::from_chars(line.data() + 2, line.data() + tab1, cp, 16);
-        if (key == "kGB0" || key == "kGB1") {
-            (key == "kGB0" ? m_entries[cp].gb0 : m_entries[cp].gb1) = true;
+        if (key == "kGB0" || key == "kGB1" || key == "kTGH") {
+            UnihanEntry& e = m_entries[cp];
+            (key == "kGB0" ? e.gb0 : key == "kGB1" ? e.gb1 : e.tgh) = true;
             continue;
         }
         UnihanEntry probe;
@@ -141,6 +143,33 @@ std::optional<RadicalStrokes> ParseRadicalStrokes(std::string_view field) {
         return std::nullopt;
     if (rs.radical < 1 || rs.radical > 214) return std::nullopt;
     return rs;
+}
+
+std::vector<GlyphRadicalStrokes> ParseGlyphRadicalStrokes(std::string_view field) {
+    std::vector<GlyphRadicalStrokes> out;
+    size_t pos = 0;
+    while (pos < field.size()) {
+        size_t end = field.find(' ', pos);
+        if (end == std::string_view::npos) end = field.size();
+        const std::string_view token = field.substr(pos, end - pos);
+        pos = end + 1;
+        // "C+14832+96.4.13": kind, glyph number, radical.radical strokes.residual
+        const size_t plus = token.rfind('+');
+        if (token.size() < 2 || token[1] != '+' || plus == std::string_view::npos) continue;
+        GlyphRadicalStrokes g;
+        g.sameGlyph = token[0] == 'C';
+        const char* p = token.data() + plus + 1;
+        const char* last = token.data() + token.size();
+        int* slots[] = {&g.radical, &g.radicalStrokes, &g.residual};
+        bool ok = true;
+        for (int i = 0; i < 3 && ok; ++i) {
+            auto [next, ec] = std::from_chars(p, last, *slots[i]);
+            ok = ec == std::errc{} && (i == 2 ? next == last : next < last && *next == '.');
+            p = next + 1;
+        }
+        if (ok && g.radical >= 1 && g.radical <= 214) out.push_back(g);
+    }
+    return out;
 }
 
 int ParseStrokeCount(std::string_view field) {

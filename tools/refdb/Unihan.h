@@ -13,6 +13,7 @@ struct UnihanEntry {
     std::string totalStrokes;       // kTotalStrokes: "6" or "9 10" (zh-Hans value first)
     std::string rsKangXi;           // kRSKangXi: "85.3"
     std::string rsUnicode;          // kRSUnicode: "85.3", "120'.3"
+    std::string rsAdobe;            // kRSAdobe_Japan1_6: "C+14832+96.4.13" (radical.written strokes.residual)
     std::string mandarin;           // kMandarin: "jiāng"
     std::string tghz2013;           // kTGHZ2013: "166.130:jiāng"
     std::string xhc1983;            // kXHC1983: "0559.040:jiāng"
@@ -22,6 +23,7 @@ struct UnihanEntry {
     std::string definition;         // kDefinition
     bool gb0 = false;               // kGB0: in GB 2312
     bool gb1 = false;               // kGB1: in GB 12345, the traditional counterpart of GB 2312
+    bool tgh = false;               // kTGH: in the 2013 table of general standard characters (8,105)
 };
 
 // A radical and the strokes outside it, parsed from "85.3" / "120'.3" / "96.-1".
@@ -51,6 +53,15 @@ std::string FirstValue(std::string_view field);
 std::vector<char32_t> ParseCodePoints(std::string_view field);
 // The first radical-stroke value of kRSKangXi / kRSUnicode.
 std::optional<RadicalStrokes> ParseRadicalStrokes(std::string_view field);
+// A glyph reading of kRSAdobe_Japan1_6: the radical, the strokes it is drawn with in that glyph and the
+// strokes outside it. `sameGlyph` is the C kind (the glyph is the character's own, not a variant).
+struct GlyphRadicalStrokes {
+    bool sameGlyph = false;
+    int radical = 0;
+    int radicalStrokes = 0;
+    int residual = 0;
+};
+std::vector<GlyphRadicalStrokes> ParseGlyphRadicalStrokes(std::string_view field);
 // The first value of kTotalStrokes as a number, 0 when missing.
 int ParseStrokeCount(std::string_view field);
 // The readings of a kTGHZ2013 / kXHC1983 / kHanyuPinyin / kMandarin field in order, without duplicates:

@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
     KangxiDerivation kangxi(unihan, opencc.simplifiedToTraditional(), radicals);
     kangxi.setFixed(CountsFromRows(ReadTableFile(data / "chars/kangxi-fixed.tsv")));
     kangxi.setSurnameForms(PairsFromRows(ReadTableFile(data / "chars/kangxi-surnames.tsv")));
+    kangxi.setDecidedForms(PairsFromRows(ReadTableFile(data / "chars/counted-forms.tsv")));
+    if (const std::string open = UndecidedGb2312Forms(unihan, kangxi); !open.empty())
+        return Fail("data/chars/counted-forms.tsv decides no counted form for " + open);
 
     CharSources sources;
     sources.unihan = &unihan;
