@@ -54,6 +54,29 @@ void CountedForms(std::ostringstream& r, const std::map<char32_t, CharFact>& fac
     r << "\n  " << n << " characters\n";
 }
 
+// The first reading of every curated (pool) character beside the first reading of the standard dictionary
+// of 2013 (kTGHZ2013); where they differ, the reason we keep ours.
+void ReadingDifferences(std::ostringstream& r, const std::map<char32_t, CharFact>& facts,
+                        const CharSources& sources) {
+    r << "\nFirst readings of the curated characters that differ from the first reading of kTGHZ2013\n"
+         "  character: ours / kTGHZ2013 (why we keep ours)\n";
+    int compared = 0, differ = 0;
+    for (const auto& [cp, f] : facts) {
+        if (!sources.curated.count(f.character) || f.readings.empty()) continue;
+        const UnihanEntry* e = sources.unihan->find(cp);
+        const auto standard = e ? ParseReadings(e->tghz2013) : std::vector<std::string>{};
+        if (standard.empty()) continue;
+        ++compared;
+        if (standard.front() == f.readings.front()) continue;
+        ++differ;
+        auto why = sources.nameReadingWhy.find(f.character);
+        r << "  " << f.character << ": " << f.readings.front() << " / " << standard.front() << " ("
+          << (why == sources.nameReadingWhy.end() || why->second.empty() ? "no reason recorded" : why->second)
+          << ")\n";
+    }
+    r << "  " << differ << " of " << compared << " compared\n";
+}
+
 } // namespace
 
 std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSources& sources,
@@ -97,6 +120,7 @@ std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSou
     for (const auto& [source, n] : kangxiSource) r << "  " << source << ": " << n << "\n";
     KangxiDisagreements(r, facts, sources);
     CountedForms(r, facts);
+    ReadingDifferences(r, facts, sources);
     r << "\nElements: " << withElement << " characters, " << sources.curated.size() << " curated entries\n";
     for (const auto& [basis, n] : elementBasis) r << "  " << basis << ": " << n << "\n";
     r << "  GB 2312 by basis:";

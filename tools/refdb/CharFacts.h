@@ -40,6 +40,7 @@ struct CharSources {
     const RadicalTable* radicals = nullptr;
     const KangxiDerivation* kangxi = nullptr;
     std::map<std::string, std::string> nameReadings;    // data/pinyin/name-readings.tsv
+    std::map<std::string, std::string> nameReadingWhy;  // its third column
     std::map<std::string, ElementDecision> curated;     // data/elements/curated.tsv
     std::map<std::string, std::string> wubi;
 };

@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
     sources.opencc = &opencc;
     sources.radicals = &radicals;
     sources.kangxi = &kangxi;
-    sources.nameReadings = PairsFromRows(ReadTableFile(data / "pinyin/name-readings.tsv"));
+    const auto nameReadingRows = ReadTableFile(data / "pinyin/name-readings.tsv");
+    sources.nameReadings = PairsFromRows(nameReadingRows);
+    for (const auto& row : nameReadingRows) sources.nameReadingWhy[Field(row, 0)] = Field(row, 2);
     sources.curated = CuratedElements(ReadTableFile(data / "elements/curated.tsv"));
     sources.wubi = ReadWubiCodes(args.count("--wubi") ? fs::path(args["--wubi"]) : FindWubiTable());
     if (sources.wubi.empty()) std::fprintf(stderr, "refdb: warning: no Wubi table, 字典.wubi stays empty\n");
