@@ -49,8 +49,28 @@ TEST(DictionaryRows, OurExplanationLeadsAndTheFactsStay) {
     ASSERT_EQ(texts.size(), 1u);
     const DictionaryRow row = MakeDictionaryRow(Jiang(), Radicals(), &texts.at("江"));
     EXPECT_EQ(row.jijie.rfind("大河。<br>长江。<br><br><b>江</b>", 0), 0u);
-    EXPECT_EQ(row.xiangjie.rfind("江河湖海。<br><br><b>读音</b>", 0), 0u);
+    EXPECT_EQ(row.xiangjie.rfind("江河湖海。<br><br><b>字形</b>", 0), 0u);
     EXPECT_NE(row.jijie.find("康熙笔画：7"), std::string::npos);
+}
+
+TEST(DictionaryRows, EachFactOnceAndTheFormShownIsTheFormCounted) {
+    CharFact f = Jiang();
+    f.character = "范";
+    f.traditional = {"範", "范"};
+    f.kangxi = {11, KangxiCount::Source::Radical, "范", 140, 5, true};
+    const DictionaryRow row = MakeDictionaryRow(f, Radicals(), nullptr);
+    const std::string page = row.jijie + row.xiangjie;
+    for (const char* fact : {"康熙笔画：", "字意五行：", "繁体：", "五笔：", "　笔画："}) {
+        const size_t first = page.find(fact);
+        ASSERT_NE(first, std::string::npos) << fact;
+        EXPECT_EQ(page.find(fact, first + 1), std::string::npos) << fact;
+    }
+    EXPECT_NE(page.find("繁体：范（本字即繁体；另有“範”，义别）"), std::string::npos);
+    EXPECT_NE(page.find("作姓氏用本字计"), std::string::npos);
+    f.character = "张";
+    f.traditional = {"張"};
+    f.kangxi = {11, KangxiCount::Source::Radical, "張", 57, 8, false};
+    EXPECT_NE(MakeDictionaryRow(f, Radicals(), nullptr).jijie.find("繁体：張<br>"), std::string::npos);
 }
 
 TEST(DictionaryRows, CharacterWithoutRadicalIsHardToLookUp) {

@@ -3,6 +3,7 @@
 #include "core/chars/CharTableFormat.h"
 #include "core/chars/CharTables.h"
 #include "core/chars/Strokes.h"
+#include "core/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,41 @@ TEST(KangxiStrokes, FixedPointsWinOverTheDerivation) {
         {"蒍", 18}, {"璇", 19}, {"举", 18}, {"嬴", 18}, {"鞫", 18}, {"耀", 20}, {"鹉", 19},
     };
     for (const auto& [c, n] : fixed) EXPECT_EQ(KangxiStrokes(c), n) << c;
+}
+
+TEST(KangxiStrokes, CountsAParentCanCheckAgainstTheWrittenForm) {
+    // The residual field of the radical counts a lighter variant for these; the written strokes of the
+    // counted form (and 王旁 counted as 玉 in 璐) put them right. Then the characters that are themselves the
+    // traditional form in a name's sense, and surnames that are their own characters.
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"斌", 12, "斌"}, {"兴", 16, "興"}, {"政", 9, "政"},  {"紫", 12, "紫"}, {"露", 21, "露"},
+        {"璐", 18, "璐"}, {"毓", 14, "毓"}, {"啸", 16, "嘯"}, {"泰", 10, "泰"}, {"御", 12, "御"},
+        {"滕", 15, "滕"}, {"晸", 13, "晸"}, {"柴", 10, "柴"}, {"訾", 13, "訾"}, {"博", 12, "博"},
+        {"采", 8, "采"},  {"栗", 10, "栗"}, {"斗", 4, "斗"},  {"占", 5, "占"},  {"岩", 8, "岩"},
+        {"征", 8, "征"},  {"丑", 4, "丑"},  {"云", 12, "雲"}, {"发", 12, "發"}, {"朴", 6, "朴"},
+        {"种", 9, "种"},  {"范", 11, "范"}, {"于", 3, "于"},  {"钟", 17, "鍾"}, {"张", 11, "張"},
+    };
+    for (const auto& [c, n, form] : cases) {
+        EXPECT_EQ(KangxiStrokes(c), n) << c;
+        EXPECT_EQ(ToTraditional(c), form) << c;
+    }
+}
+
+TEST(KangxiStrokes, NeverBelowTheWrittenStrokesOfTheCountedForm) {
+    // The full radical only adds strokes to the written form, so a count below the written strokes of the
+    // form it was counted from is a wrong count.
+    const CharTables& t = CharTables::embedded();
+    int checked = 0;
+    auto check = [&](char32_t cp) {
+        const int count = t.kangxi(cp);
+        if (count == 0) return;
+        ++checked;
+        const char32_t form = t.traditional(cp);
+        EXPECT_GE(count, t.plain(form)) << EncodeUtf8(cp) << " counted as " << EncodeUtf8(form);
+    };
+    for (char32_t cp = 0x3400; cp <= 0x9FFF; ++cp) check(cp);
+    for (char32_t cp = 0x20000; cp <= 0x323AF; ++cp) check(cp);
+    EXPECT_GE(checked, 20000);
 }
 
 TEST(Strokes, PlainCountsAndNonChineseText) {
