@@ -1,6 +1,7 @@
 // Our own explanations of name characters in data/dictionary. Every character the classic, high-score
 // and star runs can draw must have one: the score report's "名一/名二/名三" buttons show its page, and a
 // proposed name whose page is blank leaves the parent with nothing to read.
+#include "core/chars/NamePinyin.h"
 #include "core/generation/Pools.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
@@ -73,8 +74,38 @@ std::vector<std::string> Problems(const Record& r) {
             // The loader joins the lines itself; markup typed into the text would be shown as literal tags.
             if (line.find('<') != std::string::npos) out.push_back("'<' in @" + name);
             if (!FitsGbk(line)) out.push_back("character outside GBK in @" + name);
+            // Every text of the program quotes with “…”.
+            if (line.find('"') != std::string::npos) out.push_back("ASCII quotation mark in @" + name);
         }
     return out;
+}
+
+bool IsPinyinByte(char c) { return (c >= 'a' && c <= 'z') || (static_cast<unsigned char>(c) & 0x80); }
+
+// The pinyin that follows `pos` in `text` (after optional spaces), "" when none.
+std::string PinyinAt(const std::string& text, size_t pos) {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    std::string out;
+    for (size_t p = pos; p < text.size();) {
+        size_t next = p;
+        const char32_t cp = seldora::DecodeUtf8(text, next);
+        const bool letter = (cp >= U'a' && cp <= U'z') || IsTonedVowel(cp) || cp == U'ü';
+        if (!letter || !IsPinyinByte(text[p])) break;
+        out.append(text, p, next - p);
+        p = next;
+    }
+    return out;
+}
+
+// The reading the page gives a name: what its meaning for names says ("名中多读 shào", "取名时应读 …"),
+// else the first reading of its reading line.
+std::string StatedNameReading(const Record& r) {
+    const std::string text = r.joined("xiangjie", "\n");
+    for (const char* phrase : {"名中读", "名中多读", "名中通常读", "取名时应读", "取名应读", "，应读"})
+        if (size_t at = text.find(phrase); at != std::string::npos)
+            if (std::string reading = PinyinAt(text, at + std::string(phrase).size()); !reading.empty()) return reading;
+    const std::string line = r.first("jijie");
+    return line.substr(0, std::min(line.find(","), line.find("，")));
 }
 
 std::string Describe(const Record& r, const std::vector<std::string>& problems) {
@@ -113,6 +144,7 @@ TEST(DictionaryContent, ProblemsNamesEachFault) {
         {"@zi 浩\n@jijie\nhào<br>1. 水势盛大。\n@xiangjie\n寓意。\n",
          {"first line of @jijie is not a toned reading", "'<' in @jijie"}},
         {"@zi 浩\n@jijie\nhào\n@xiangjie\n寓意 😀\n", {"character outside GBK in @xiangjie"}},
+        {"@zi 浩\n@jijie\nhào\n@xiangjie\n取\"浩然\"之意。\n", {"ASCII quotation mark in @xiangjie"}},
     };
     for (const auto& c : cases) {
         const auto records = ParseRecords(c.text);
@@ -141,4 +173,43 @@ TEST(DictionaryContent, EveryPoolCharacterHasExactlyOneExplanation) {
     // One line each rather than 779 failures, so a half-written folder says plainly what is left.
     EXPECT_TRUE(missing.empty()) << "no explanation for " << seldora::Utf8Length(missing) << " characters: " << missing;
     EXPECT_TRUE(repeated.empty()) << "more than one record for: " << repeated;
+}
+
+TEST(DictionaryContent, ThePageAndTheProgramReadANameAlike) {
+    std::string differ;
+    for (const auto& r : Explanations()) {
+        const std::string zi = r.first("zi");
+        const std::string program = seldora::NamePinyin(zi, false);
+        if (StatedNameReading(r) != program) differ += zi + " (page " + StatedNameReading(r) + ", program " + program + ") ";
+    }
+    EXPECT_TRUE(differ.empty()) << differ;
+}
+
+TEST(DictionaryContent, HomophoneCautionsHold) {
+    // "与“伟”“炜”同音": every character quoted between the last 与 and 同音 has the character's name reading.
+    std::string wrong;
+    for (const auto& r : Explanations()) {
+        const std::string zi = r.first("zi");
+        const std::string reading = seldora::NamePinyin(zi, false);
+        const std::string text = r.joined("xiangjie", "\n");
+        for (size_t at = text.find("同音"); at != std::string::npos; at = text.find("同音", at + 1)) {
+            const size_t from = text.rfind("与", at);
+            if (from == std::string::npos) continue;
+            const std::string claim = text.substr(from, at - from);
+            // Only a 与 of the same clause ("可改用同音的“鑫”" names no pair).
+            if (claim.find("，") != std::string::npos || claim.find("。") != std::string::npos ||
+                claim.find("；") != std::string::npos)
+                continue;
+            bool quoted = false;
+            for (const auto& c : seldora::Utf8Characters(claim)) {
+                if (c == "“" || c == "”") quoted = c == "“";
+                else if (quoted && seldora::HasReading(c)) {
+                    const auto readings = seldora::CharReadings(c);
+                    if (std::find(readings.begin(), readings.end(), reading) == readings.end())
+                        wrong += zi + " " + reading + " / " + c + " ";
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong;
 }
