@@ -49,7 +49,7 @@ TEST(DictionaryRows, OurExplanationLeadsAndTheFactsStay) {
     ASSERT_EQ(texts.size(), 1u);
     const DictionaryRow row = MakeDictionaryRow(Jiang(), Radicals(), &texts.at("江"));
     EXPECT_EQ(row.jijie.rfind("大河。<br>长江。<br><br><b>江</b>", 0), 0u);
-    EXPECT_EQ(row.xiangjie.rfind("江河湖海。<br><br><b>字形</b>", 0), 0u);
+    EXPECT_EQ(row.xiangjie.rfind("江河湖海。<br><br><b>康熙笔画</b>", 0), 0u);
     EXPECT_NE(row.jijie.find("康熙笔画：7"), std::string::npos);
 }
 

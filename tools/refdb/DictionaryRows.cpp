@@ -100,9 +100,6 @@ std::string FactsBlock(const CharFact& f, const RadicalTable& radicals) {
 std::string ReasonsBlock(const CharFact& f, const RadicalTable& radicals) {
     std::string page;
     if (f.readings.size() > 1) page += "<b>读音</b>：取名常读 " + f.readings.front() + "<br>";
-    page += "<b>字形</b>：部首“" + RadicalText(f, radicals) + "”";
-    if (f.radical && f.residual >= 0) page += "，部外" + std::to_string(f.residual) + "画";
-    page += "<br>";
     if (f.kangxi.count > 0) page += "<b>康熙笔画</b>：" + KangxiExplanation(f, radicals) + "<br>";
     if (!f.element.element.empty()) page += "<b>字意五行</b>：" + f.element.explanation() + "<br>";
     if (!f.definition.empty()) page += "<b>英文释义</b>：" + seldora::HtmlEscape(f.definition) + "<br>";

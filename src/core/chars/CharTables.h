@@ -20,7 +20,8 @@ public:
     // 0 when unknown.
     int kangxi(char32_t cp) const { return dense(cp) ? m_kangxi[cp - kFirst] : sparse(m_kangxiOther, cp); }
     int plain(char32_t cp) const { return dense(cp) ? m_plain[cp - kFirst] : sparse(m_plainOther, cp); }
-    // The usual traditional form, the code point itself when there is none.
+    // The form whose strokes the Kangxi count counts (the traditional form a name uses, or a surname's
+    // own character), the code point itself when that is the character.
     char32_t traditional(char32_t cp) const;
     // Index into 金 木 水 火 土, -1 when the character has no element.
     int element(char32_t cp) const;

@@ -14,7 +14,8 @@ int KangxiStrokes(std::string_view character);
 // The ordinary stroke count of the first character of the text; 0 when it is not Chinese or not known.
 int PlainStrokes(std::string_view text);
 
-// Character-by-character simplified -> traditional; characters without a traditional form stay.
+// Character-by-character simplified -> traditional, into the forms the Kangxi counts are taken from (采 stays
+// 采, the surname 范 stays 范); characters without a traditional form stay.
 std::string ToTraditional(std::string_view text);
 
 // The same over given tables (the ones above use the tables inside the program).
