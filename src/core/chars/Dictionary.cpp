@@ -18,9 +18,11 @@ std::filesystem::path DictionaryPage(NameDatabase& db, std::string_view characte
     }
     if (file.empty()) return file;
     const QueryResult rows = db.query("SELECT jijie, xiangjie FROM 字典 WHERE zi = ? LIMIT 1", {c});
-    // The page declares its encoding so that a browser shows the GBK bytes as Chinese.
+    // The page declares its encoding so that a browser shows the GBK bytes as Chinese. The text stands in a
+    // body: text straight after the head is taken for part of it, and the page's first line went missing.
     const std::string page = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
-                             "</head>" + rows.field(0, size_t{0}) + "\r\n" + rows.field(0, size_t{1}) + "</html>";
+                             "</head><body>" + rows.field(0, size_t{0}) + "\r\n" + rows.field(0, size_t{1}) +
+                             "</body></html>";
     WriteFileAtomically(file, ToGbk(page));
     return file;
 }

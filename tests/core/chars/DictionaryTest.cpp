@@ -27,7 +27,7 @@ protected:
 };
 
 const std::string kHead =
-    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"></head>";
+    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"></head><body>";
 
 } // namespace
 
@@ -39,12 +39,14 @@ TEST_F(DictionaryTest, PageHoldsBothExplanationsOfTheCharacter) {
     EXPECT_NE(page.find("jiāng"), std::string::npos);
     EXPECT_NE(page.find("康熙笔画"), std::string::npos);
     EXPECT_NE(page.find("\r\n"), std::string::npos);
-    EXPECT_EQ(page.substr(page.size() - 7), "</html>");
+    EXPECT_EQ(page.substr(page.size() - 14), "</body></html>");
+    // The reading line opens the page's text.
+    EXPECT_LT(page.find("jiāng"), kHead.size() + 16);
 }
 
 TEST_F(DictionaryTest, MissingCharacterGivesAPageWithOnlyALineBreak) {
     const auto file = DictionaryPage(m_db, "A", m_dir / "page.htm");
-    EXPECT_EQ(pageText(file), kHead + "\r\n</html>");
+    EXPECT_EQ(pageText(file), kHead + "\r\n</body></html>");
 }
 
 TEST_F(DictionaryTest, DefaultPathIsInTheTemporaryFolder) {
