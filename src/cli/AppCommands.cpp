@@ -1,6 +1,7 @@
 // seldora-cli init, profile show, profile save, initial-data, themes.
 #include "cli/CliContext.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/ProfileOptions.h"
 #include "core/app/DataFolder.h"
 #include "core/app/ProfileSave.h"
 #include "core/app/SettingsFile.h"
@@ -43,52 +44,51 @@ std::string ProfileText(const BabyProfile& p) {
     return s;
 }
 
-BabyProfile StoredOrDefaultProfile(const std::filesystem::path& dataDir) {
+// The stored profile as page 1 holds it after loading: the surname's reaction locks and ticks its own
+// elements, then the stored ticks are applied; design values where nothing is stored.
+BabyProfile LoadedProfile(const std::filesystem::path& dataDir, const ProfileHooks& hooks) {
     BabyProfile profile;
-    if (auto stored = ReadStoredProfile(dataDir / kSettingsFileName)) ApplyStoredProfile(*stored, profile);
+    if (auto stored = ReadStoredProfile(dataDir / kSettingsFileName)) {
+        ApplyStoredProfile(*stored, profile);
+        const auto ticks = profile.elements;
+        ApplySurnameElements(profile, profile.surname, hooks.charElement);
+        profile.elements = ticks;
+    }
     return profile;
 }
 
-void ApplyBirth(BabyProfile& p, const std::string& text) {
-    static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}))");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) throw CliError{"出生时间的格式应为 YYYY-MM-DDTHH:MM：" + text};
-    p.year = m[1];
-    p.month = m[2];
-    p.day = m[3];
-    p.hour = m[4];
-    p.minute = m[5];
-}
-
-void ApplyFixed(BabyProfile& p, const std::string& text) {
-    auto colon = text.find(':');
-    if (colon == std::string::npos) throw CliError{"--fixed 的格式应为 位置:汉字，例如 2:玉"};
-    p.fixedEnabled = true;
-    p.fixedPosition = text.substr(0, colon);
-    p.fixedCharacter = text.substr(colon + 1);
+// A switch given as --name or --no-name; neither keeps `value`.
+void ApplySwitch(const CliContext& ctx, const std::string& name, bool& value) {
+    const bool on = ctx.flag("--" + name), off = ctx.flag("--no-" + name);
+    if (on && off) throw CliError{"--" + name + " 与 --no-" + name + " 不能同时使用"};
+    if (on || off) value = on;
 }
 
 int Init(CliContext& ctx) {
     const auto& dir = ctx.dataDir();
     NameDatabase db;
-    const bool opened = db.open(dir / kDatabaseFileName);
-    ctx.print({{"data_dir", dir.string()}, {"database", (dir / kDatabaseFileName).string()}, {"database_ok", opened}},
-              dir.string());
+    const auto database = dir / kDatabaseFileName;
+    const bool opened = db.open(database);
+    ctx.print({{"data_dir", dir.string()}, {"database", database.string()}, {"database_ok", opened}}, dir.string());
+    if (!opened) ctx.err() << "数据库无法打开：" << database.string() << "\n";
     return opened ? 0 : 1;
 }
 
 int ProfileShow(CliContext& ctx) {
     const auto settings = ctx.dataDir() / kSettingsFileName;
+    if (!SettingsFileProblem(settings).empty()) return 2; // dataDir() has said why
     if (!ReadStoredProfile(settings)) throw CliError{"尚未保存宝宝信息：" + settings.string()};
-    const BabyProfile p = StoredOrDefaultProfile(ctx.dataDir());
+    const BabyProfile p = LoadedProfile(ctx.dataDir(), DefaultProfileHooks());
     ctx.print(ProfileJson(p), ProfileText(p));
     return 0;
 }
 
+// Exactly the window's save: what is not given keeps its stored value, the surname's own elements stay
+// locked, and the notice and the refusal come in the window's order.
 int ProfileSave(CliContext& ctx) {
     const auto& dir = ctx.dataDir();
-    BabyProfile p = StoredOrDefaultProfile(dir);
     const ProfileHooks hooks = DefaultProfileHooks();
+    BabyProfile p = LoadedProfile(dir, hooks);
     if (auto v = ctx.option("--surname")) p.surname = ApplySurnameElements(p, *v, hooks.charElement);
     if (auto v = ctx.option("--length")) p.nameLength = *v;
     if (auto v = ctx.option("--gender")) {
@@ -96,24 +96,24 @@ int ProfileSave(CliContext& ctx) {
         p.boy = *v == "男";
     }
     if (auto v = ctx.option("--birth")) ApplyBirth(p, *v);
-    if (auto v = ctx.option("--fixed")) ApplyFixed(p, *v);
-    if (auto v = ctx.option("--elements")) {
-        for (int i = 0; i < 5; ++i)
-            if (!p.elementLocked[i]) p.elements[i] = v->find(kElements[i]) != std::string::npos;
+    if (ctx.flag("--no-fixed")) {
+        if (ctx.option("--fixed")) throw CliError{"--fixed 与 --no-fixed 不能同时使用"};
+        p.fixedEnabled = false;
     }
-    p.matchFavourable = ctx.flag("--auto-favourable");
-    p.rule23 = ctx.flag("--rule23");
+    if (auto v = ctx.option("--fixed")) ApplyFixed(p, *v);
+    if (auto v = ctx.option("--elements")) ApplyElements(p, *v);
+    ApplySwitch(ctx, "auto-favourable", p.matchFavourable);
+    ApplySwitch(ctx, "rule23", p.rule23);
 
-    std::ostringstream messages;
-    ConsoleDialogs dialogs(messages);
+    ConsoleDialogs dialogs(ctx.err());
     const ProfileSaveResult result = SaveProfile(p, dir, dialogs, hooks);
-    if (result.refusal) throw CliError{result.refusal->message};
-    ctx.err() << messages.str();
-    if (!result.saved) throw CliError{"无法写入设置文件：" + (dir / kSettingsFileName).string()};
+    if (result.refusal) return 2; // its message is already on standard error
+    const auto settings = dir / kSettingsFileName;
+    if (!result.saved) throw CliError{"无法写入设置文件：" + settings.string()};
     nlohmann::json j = ProfileJson(p);
     j["favourable"] = result.favourableText;
-    j["settings_file"] = (dir / kSettingsFileName).string();
-    ctx.print(j, "设置宝宝信息已完成：" + (dir / kSettingsFileName).string());
+    j["settings_file"] = settings.string();
+    ctx.print(j, "设置宝宝信息已完成：" + settings.string());
     return 0;
 }
 
@@ -153,11 +153,12 @@ void AddAppCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"init"}, "init                      prepare the data folder", Init});
     commands.push_back({{"profile", "show"}, "profile show              print the saved baby profile", ProfileShow});
     commands.push_back({{"profile", "save"},
-                        "profile save --surname 张 --length 三字 --gender 男 --birth 2014-01-01T01:01 "
-                        "[--fixed 2:玉] [--elements 金水] [--auto-favourable] [--rule23]",
+                        "profile save [--surname 张] [--length 三字] [--gender 男] [--birth 2014-01-01T01:01] "
+                        "[--fixed 2:玉 | --no-fixed] [--elements 金水] [--auto-favourable | --no-auto-favourable] "
+                        "[--rule23 | --no-rule23]",
                         ProfileSave,
                         {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements"},
-                        {"--auto-favourable", "--rule23"}});
+                        {"--auto-favourable", "--no-auto-favourable", "--rule23", "--no-rule23", "--no-fixed"}});
     commands.push_back({{"initial-data"}, "initial-data              rebuild the database at the next start, keeping the profile",
                         InitialData});
     commands.push_back({{"themes"}, "themes                    list the colour themes and their weakest text contrast",

@@ -1,6 +1,7 @@
 // seldora-cli lunar, terms, bazi: the calendar knowledge behind the bazi page and the lunar clock.
 #include "cli/CliContext.h"
 #include "core/calendar/BaziReport.h"
+#include "core/calendar/CalendarRange.h"
 #include "core/calendar/ChineseCalendar.h"
 #include "core/calendar/ElementProfile.h"
 
@@ -11,13 +12,15 @@ namespace seldora::cli {
 
 namespace {
 
-// "YYYY-MM-DDTHH:MM[:SS]" (a space may stand for the T).
+// "YYYY-MM-DDTHH:MM[:SS]" (a space may stand for the T), a real moment the calendar converts.
 DateTime ParseMoment(const std::string& text) {
     static const std::regex pattern(R"((\d{1,4})-(\d{1,2})-(\d{1,2})[T ](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)");
     std::smatch m;
     if (!std::regex_match(text, m, pattern)) throw CliError{"时间的格式应为 YYYY-MM-DDTHH:MM[:SS]：" + text};
-    return DateTime{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
-                    m[6].matched ? std::stoi(m[6]) : 0};
+    const DateTime when{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
+                        m[6].matched ? std::stoi(m[6]) : 0};
+    if (const std::string problem = LunarMomentProblem(when); !problem.empty()) throw CliError{problem};
+    return when;
 }
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator = " ") {
@@ -29,7 +32,7 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator 
 int Lunar(CliContext& ctx) {
     const auto inputs = ctx.inputs();
     if (inputs.empty()) throw CliError{"用法：lunar 2000-01-01T12:00 …"};
-    for (const auto& input : inputs) {
+    return ctx.answerEach(inputs, [&](const std::string& input) {
         const DateTime when = ParseMoment(input);
         const LunarDate lunar = SolarToLunar(when).value_or(LunarDate{});
         const Pillars numbers = GanzhiNumbers(when).value_or(Pillars{});
@@ -48,17 +51,19 @@ int Lunar(CliContext& ctx) {
               << lunar.day << "日  " << (texts[0].empty() ? "-" : Joined(texts)) << "  (" << Joined(numberTexts)
               << ")  纳音 " << (nayin[0].empty() ? "-" : Joined(nayin));
         ctx.print(j, plain.str());
-    }
-    return 0;
+    });
 }
 
-// A year, or a range "1880..2100".
+// A year, or a range "1880..2100", inside the solar-term table.
 std::vector<int> Years(const std::string& text) {
     static const std::regex pattern(R"((\d{1,4})(?:\.\.(\d{1,4}))?)");
     std::smatch m;
     if (!std::regex_match(text, m, pattern)) throw CliError{"年份应为数字或 起..止：" + text};
     const int first = std::stoi(m[1]);
     const int last = m[2].matched ? std::stoi(m[2]) : first;
+    if (first > last) throw CliError{"年份范围的起点晚于终点：" + text};
+    for (int year : {first, last})
+        if (const std::string problem = SolarTermYearProblem(year); !problem.empty()) throw CliError{problem};
     std::vector<int> years;
     for (int y = first; y <= last; ++y) years.push_back(y);
     return years;
@@ -67,7 +72,7 @@ std::vector<int> Years(const std::string& text) {
 int Terms(CliContext& ctx) {
     const auto inputs = ctx.inputs();
     if (inputs.empty()) throw CliError{"用法：terms 2000 …"};
-    for (const auto& input : inputs) {
+    return ctx.answerEach(inputs, [&](const std::string& input) {
         for (int year : Years(input)) {
             nlohmann::json terms = nlohmann::json::array();
             std::vector<std::string> plain;
@@ -78,36 +83,45 @@ int Terms(CliContext& ctx) {
             }
             ctx.print({{"year", year}, {"terms", terms}}, std::to_string(year) + ": " + Joined(plain, ", "));
         }
-    }
-    return 0;
+    });
 }
 
-// Birth moments as "YYYY-MM-DD HH" in one argument or line, or a date followed by the hour.
-std::vector<BabyProfile> BirthProfiles(const std::vector<std::string>& inputs, bool rule23) {
-    static const std::regex withHour(R"((\d{1,4})-(\d{1,2})-(\d{1,2})(?:[T ]+(\d{1,2}))?)");
-    std::vector<BabyProfile> births;
+// Birth moments as "YYYY-MM-DD HH" in one argument or line, or a date argument followed by its hour.
+std::vector<std::string> BirthTexts(const std::vector<std::string>& inputs) {
+    static const std::regex dateOnly(R"(\d{1,4}-\d{1,2}-\d{1,2})"), hourOnly(R"(\d{1,2})");
+    std::vector<std::string> texts;
     for (size_t i = 0; i < inputs.size(); ++i) {
-        std::smatch m;
-        if (!std::regex_match(inputs[i], m, withHour)) throw CliError{"出生日期的格式应为 YYYY-MM-DD HH：" + inputs[i]};
-        BabyProfile p;
-        p.year = m[1];
-        p.month = m[2];
-        p.day = m[3];
-        if (m[4].matched) {
-            p.hour = m[4];
-        } else {
-            if (i + 1 >= inputs.size()) throw CliError{"缺少出生时辰（0-23）：" + inputs[i]};
-            p.hour = inputs[++i];
-        }
-        p.minute = "00";
-        p.rule23 = rule23;
-        births.push_back(p);
+        const bool hourFollows =
+            std::regex_match(inputs[i], dateOnly) && i + 1 < inputs.size() && std::regex_match(inputs[i + 1], hourOnly);
+        texts.push_back(hourFollows ? inputs[i] + " " + inputs[i + 1] : inputs[i]);
+        if (hourFollows) ++i;
     }
-    return births;
+    return texts;
+}
+
+// The profile of one birth moment; refused unless the calendar converts it (with the 23-hour rule, the
+// next day too).
+BabyProfile BirthProfile(const std::string& text, bool rule23) {
+    static const std::regex withHour(R"((\d{1,4})-(\d{1,2})-(\d{1,2})(?:[T ]+(\d{1,2}))?)");
+    std::smatch m;
+    if (!std::regex_match(text, m, withHour)) throw CliError{"出生日期的格式应为 YYYY-MM-DD HH：" + text};
+    if (!m[4].matched) throw CliError{"缺少出生时辰（0-23）：" + text};
+    const DateTime when{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), 0, 0};
+    std::string problem = LunarMomentProblem(when);
+    if (problem.empty() && rule23 && when.hour == 23) problem = LunarMomentProblem(AddHours(when, 1));
+    if (!problem.empty()) throw CliError{problem};
+    BabyProfile p;
+    p.year = m[1];
+    p.month = m[2];
+    p.day = m[3];
+    p.hour = m[4];
+    p.minute = "00";
+    p.rule23 = rule23;
+    return p;
 }
 
 int Bazi(CliContext& ctx) {
-    const auto births = BirthProfiles(ctx.inputs(), ctx.flag("--rule23"));
+    const auto births = BirthTexts(ctx.inputs());
     if (births.empty()) throw CliError{"用法：bazi 2000-01-01 12 [--rule23]"};
     static const char* const kKeys[11] = {"day_master",   "same_side", "same_total",   "opposite_side",
                                           "opposite_total", "difference", "verdict",     "favourable",
@@ -115,7 +129,8 @@ int Bazi(CliContext& ctx) {
     static const char* const kLabels[11] = {"日主", "同类", "同类得分", "异类", "异类得分", "差",
                                             "旺衰", "喜用神", "同类明细", "异类明细", "忌神"};
     bool first = true;
-    for (const BabyProfile& p : births) {
+    return ctx.answerEach(births, [&](const std::string& birth) {
+        const BabyProfile p = BirthProfile(birth, ctx.flag("--rule23"));
         const BaziChart chart = ComputeBaziChart(p);
         const auto texts = chart.profile.texts();
         nlohmann::json j = {{"birth", p.year + "-" + p.month + "-" + p.day + " " + p.hour}, {"rule23", p.rule23}};
@@ -144,8 +159,7 @@ int Bazi(CliContext& ctx) {
         j["report"] = lines;
         plain << "\n" << report;
         ctx.print(j, plain.str());
-    }
-    return 0;
+    });
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "core/app/DataFolder.h"
 #include "core/app/EmbeddedData.h"
+#include "core/app/SettingsFile.h"
 #include "core/db/NameDatabase.h"
+#include "core/text/Utf8.h"
 
 #include <algorithm>
 #include <iostream>
@@ -42,6 +44,7 @@ void CliContext::parse(const CliCommand& command) {
             m_positional.push_back(a);
         } else if (Contains(command.options, a) || Contains(kGlobalOptions, a)) {
             if (i + 1 >= m_args.size()) throw CliError{"选项缺少取值：" + a};
+            if (HasControlCharacter(m_args[i + 1])) throw CliError{a + " 的取值不能包含换行等控制字符"};
             m_options[a] = m_args[++i];
         } else if (Contains(command.flags, a) || Contains(kGlobalFlags, a)) {
             m_options[a] = "";
@@ -60,7 +63,7 @@ std::optional<std::string> CliContext::option(const std::string& name) const {
 }
 
 std::vector<std::string> CliContext::inputs() const {
-    if (m_positional.size() == 1 && m_positional[0] == "-") {
+    if (batch()) {
         std::vector<std::string> lines;
         std::string line;
         while (std::getline(std::cin, line)) {
@@ -70,6 +73,21 @@ std::vector<std::string> CliContext::inputs() const {
         return lines;
     }
     return m_positional;
+}
+
+int CliContext::answerEach(const std::vector<std::string>& inputs,
+                           const std::function<void(const std::string&)>& answer) {
+    int code = 0;
+    for (const auto& input : inputs) {
+        try {
+            answer(input);
+        } catch (const CliError& e) {
+            code = 2;
+            if (batch() && m_json) m_out << nlohmann::json{{"input", input}, {"error", e.message}}.dump() << "\n";
+            else m_err << e.message << "\n";
+        }
+    }
+    return code;
 }
 
 const fs::path& CliContext::dataDir() {
@@ -83,6 +101,9 @@ const fs::path& CliContext::dataDir() {
     StartupOutcome outcome = PrepareDataFolder(in);
     if (outcome.dataDir.empty()) throw CliError{"无法创建数据文件夹"};
     m_dataDir = outcome.dataDir;
+    if (!outcome.databaseMovedAside.empty()) m_err << DatabaseMovedMessage(outcome.databaseMovedAside) << "\n";
+    if (const std::string problem = SettingsFileProblem(m_dataDir / kSettingsFileName); !problem.empty())
+        m_err << problem << "\n";
     return m_dataDir;
 }
 

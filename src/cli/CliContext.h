@@ -35,9 +35,16 @@ public:
 
     // Positional arguments, or one per line from standard input when the only one is "-".
     std::vector<std::string> inputs() const;
+    // Whether the inputs come from standard input.
+    bool batch() const { return m_positional.size() == 1 && m_positional[0] == "-"; }
+    // Answers every input with `answer`. An input it refuses (CliError) does not stop the others: in batch
+    // mode with --json the refusal takes the input's place on standard output as {"input", "error"},
+    // otherwise it goes to standard error. Returns 2 when any input was refused, else 0.
+    int answerEach(const std::vector<std::string>& inputs, const std::function<void(const std::string&)>& answer);
 
     // The data folder after the start-up steps (reset marker, probe, unpacking); throws CliError when
-    // no data folder can be written.
+    // no data folder can be written. What the user must know about it (a damaged database moved aside, a
+    // settings file that cannot be read) goes to standard error.
     const std::filesystem::path& dataDir();
     // The database, opened on first use; throws CliError when it cannot be opened.
     NameDatabase& database();
@@ -48,7 +55,7 @@ public:
     std::ostream& err() { return m_err; }
 
     // Splits the arguments into options and positionals; an option the command does not declare, a
-    // missing value or an empty data root is refused.
+    // missing value, a value with a control character (a line break) or an empty data root is refused.
     void parse(const struct CliCommand& command);
 
 private:

@@ -1,9 +1,12 @@
 // seldora-cli generate: one classic, high-score or star run, printed and stored like the program's own.
 #include "cli/CliContext.h"
+#include "cli/ProfileOptions.h"
 #include "core/app/BabyProfile.h"
+#include "core/app/ProfileSave.h"
 #include "core/db/NameDatabase.h"
 #include "core/generation/GenerationRun.h"
 #include "core/numerology/NumerologyTables.h"
+#include "core/text/Utf8.h"
 
 namespace seldora::cli {
 
@@ -28,23 +31,33 @@ int IntegerOption(const CliContext& ctx, const std::string& name, int fallback, 
     throw CliError{name + " 应为 " + std::to_string(low) + " 到 " + std::to_string(high) + " 之间的整数"};
 }
 
-GenerationSettings SettingsFrom(const CliContext& ctx) {
-    GenerationSettings s;
-    auto surname = ctx.option("--surname");
-    if (!surname || surname->empty()) throw CliError{"请输入姓氏"};
-    s.surname = *surname;
+// The profile of the options, refused where the window's save refuses it (without writing anything).
+BabyProfile ProfileFrom(const CliContext& ctx) {
+    BabyProfile p;
+    const ProfileHooks hooks = DefaultProfileHooks();
+    p.surname = ApplySurnameElements(p, ctx.option("--surname").value_or(""), hooks.charElement);
     const std::string gender = ctx.option("--gender").value_or("男");
     if (gender != "男" && gender != "女") throw CliError{"性别应为 男 或 女"};
-    s.nameLength = ctx.option("--length").value_or("三字");
-    s.shape = NameShapeOf(gender == "男", s.nameLength);
-    if (s.shape == NameShape::None) throw CliError{"--length 应为 二字、三字 或 四字"};
-    if (auto fixed = ctx.option("--fixed")) {
-        auto colon = fixed->find(':');
-        if (colon == std::string::npos) throw CliError{"--fixed 的格式应为 位置:汉字，例如 3:玉"};
-        s.fixed = {true, fixed->substr(0, colon), fixed->substr(colon + 1)};
-    }
-    if (auto elements = ctx.option("--elements"))
-        for (int i = 0; i < 5; ++i) s.elements[i] = elements->find(kElements[i]) != std::string::npos;
+    p.boy = gender == "男";
+    if (auto length = ctx.option("--length")) p.nameLength = *length;
+    if (auto fixed = ctx.option("--fixed")) ApplyFixed(p, *fixed);
+    if (auto elements = ctx.option("--elements")) ApplyElements(p, *elements);
+    auto refusal = CheckProfileChoices(p);
+    p.surname = RemoveSpaces(p.surname);
+    p.fixedCharacter = RemoveSpaces(p.fixedCharacter);
+    if (!refusal) refusal = CheckProfileFields(p);
+    if (!refusal) refusal = CheckElementCount(p);
+    if (refusal) throw CliError{refusal->message};
+    return p;
+}
+
+GenerationSettings SettingsFrom(const BabyProfile& p) {
+    GenerationSettings s;
+    s.surname = p.surname;
+    s.nameLength = p.nameLength;
+    s.shape = NameShapeOf(p.boy, p.nameLength);
+    s.fixed = {p.fixedEnabled, p.fixedPosition, p.fixedCharacter};
+    s.elements = p.elements;
     return s;
 }
 
@@ -56,7 +69,7 @@ nlohmann::json RecordJson(const NameRecord& r, bool stored) {
 
 int Generate(CliContext& ctx) {
     const GenerationMode mode = ModeOf(ctx.option("--mode").value_or("经典"));
-    GenerationSettings settings = SettingsFrom(ctx);
+    GenerationSettings settings = SettingsFrom(ProfileFrom(ctx));
     settings.star = mode == GenerationMode::Star;
     const int attempts = IntegerOption(ctx, "--attempts", RunParametersOf(mode).attempts, 1, 1000000);
     const int seed = IntegerOption(ctx, "--seed", 0, 0, 2147483647);

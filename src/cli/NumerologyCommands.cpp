@@ -18,11 +18,16 @@ namespace {
 
 constexpr const char* kGridNames[] = {"天格", "人格", "地格", "外格", "总格"};
 
-// The surname of a full name: --surname, else its first character.
-std::string SurnameFor(const CliContext& ctx, const std::string& fullName) {
-    if (auto s = ctx.option("--surname")) return RemoveSpaces(*s);
-    const auto chars = Utf8Characters(RemoveSpaces(fullName));
-    return chars.empty() ? std::string() : chars.front();
+// The surname of a full name: --surname, which the name must start with, else the compound surname of the
+// surname table that opens it, else its first character.
+std::string SurnameFor(CliContext& ctx, const std::string& fullName) {
+    if (auto given = ctx.option("--surname")) {
+        const std::string surname = RemoveSpaces(*given);
+        if (surname.empty() || fullName.rfind(surname, 0) != 0)
+            throw CliError{"名字不是以姓氏 " + surname + " 开头：" + fullName};
+        return surname;
+    }
+    return LeadingSurname(ctx.database(), fullName);
 }
 
 // The grids need two to four characters; anything else would score a meaningless 100.
@@ -32,16 +37,11 @@ int Score(CliContext& ctx) {
     const auto names = ctx.inputs();
     if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli score 欧阳明 --surname 欧阳"};
     const NumerologyTables tables(ctx.database());
-    int refused = 0;
-    for (const auto& input : names) {
+    return ctx.answerEach(names, [&](const std::string& input) {
         const std::string name = RemoveSpaces(input);
         const std::string surname = SurnameFor(ctx, name);
         const FiveGrids grids = ComputeFiveGrids(name, surname);
-        if (!grids.valid) {
-            ctx.err() << kNotGridded << name << "\n";
-            ++refused;
-            continue;
-        }
+        if (!grids.valid) throw CliError{kNotGridded + name};
         const ThreeTalentsResult talents = ThreeTalentsOf(tables, grids);
         const int score = ScoreOfGrids(grids, tables.talentsPenalty(grids));
 
@@ -71,8 +71,7 @@ int Score(CliContext& ctx) {
                    {"score", score},
                    {"verdict", std::string(ClosingVerdict(score))}},
                   plain.str());
-    }
-    return refused ? 2 : 0;
+    });
 }
 
 int Report(CliContext& ctx) {

@@ -104,8 +104,30 @@ TEST(ProfileCommands, InvalidProfilesAreRefusedWithTheirMessageAndExitCode2) {
         {{"--surname", "张", "--length", "二字", "--fixed", "3:玉"}, "名字总长为二字时，不可自定义第3或第4个字"},
         {{"--surname", "欧阳", "--length", "四字", "--fixed", "4:玉"}, "复姓取四字名字时，不可指定名字的第四个字"},
         {{"--surname", "欧阳", "--fixed", "2:玉"}, "复姓时，不可指定名字的第2个字"},
-        {{"--surname", "张", "--length", "二字", "--elements", "金木"}, "可包含五行个数超过名字总个数，请重新选择！"},
         {{"--surname", "张", "--birth", "2014-1-1"}, "出生时间的格式应为 YYYY-MM-DDTHH:MM：2014-1-1"},
+        // What the window's lists cannot hold.
+        {{"--surname", "张", "--birth", "2014-13-01T01:01"}, "出生月份应为 01 到 12：13"},
+        {{"--surname", "张", "--birth", "2014-01-45T01:01"}, "出生日应为 01 到 31：45"},
+        {{"--surname", "张", "--birth", "2014-01-01T25:01"}, "出生时应为 00 到 23：25"},
+        {{"--surname", "张", "--birth", "2014-01-01T01:61"}, "出生分应为 00 到 59：61"},
+        {{"--surname", "张", "--birth", "1969-01-01T01:01"}, "出生年份应为 1970 到 2060：1969"},
+        {{"--surname", "张", "--birth", "2061-01-01T01:01"}, "出生年份应为 1970 到 2060：2061"},
+        {{"--surname", "张", "--birth", "2014-02-30T01:01"}, "出生日期不存在：2014年02月30日，请重新选择"},
+        {{"--surname", "张", "--length", "五字"}, "名字总长应为 二字、三字 或 四字"},
+        {{"--surname", "张", "--fixed", "9:玉"}, "限定的位置应为第 2、3 或 4 个字"},
+        {{"--surname", "张", "--elements", "金x"}, "--elements 只能包含 金木水火土：金x"},
+        {{"--surname", "张", "--rule23", "--no-rule23"}, "--rule23 与 --no-rule23 不能同时使用"},
+        {{"--surname", "张", "--fixed", "2:玉", "--no-fixed"}, "--fixed 与 --no-fixed 不能同时使用"},
+        // Only Chinese characters GBK holds; every kind of space goes, control characters are refused.
+        {{"--surname", "😀"}, "姓氏只能填写汉字"},
+        {{"--surname", "𠀀"}, "姓氏只能填写汉字"},
+        {{"--surname", "ab"}, "姓氏只能填写汉字"},
+        {{"--surname", "O'"}, "姓氏只能填写汉字"},
+        {{"--surname", "张a"}, "姓氏只能填写汉字"},
+        {{"--surname", "a张a"}, "姓氏只能填写汉字"},
+        {{"--surname", "\n[x]"}, "--surname 的取值不能包含换行等控制字符"},
+        {{"--surname", "张", "--fixed", "2:\t"}, "--fixed 的取值不能包含换行等控制字符"},
+        {{"--surname", "张", "--gendr", "男"}, "未知选项：--gendr"},
     };
     for (const auto& [options, message] : cases) {
         test::TempDir root;
@@ -116,6 +138,115 @@ TEST(ProfileCommands, InvalidProfilesAreRefusedWithTheirMessageAndExitCode2) {
         EXPECT_EQ(run.err, message + "\n");
         EXPECT_FALSE(std::filesystem::exists(DataDir(root) / "seldora.ini")) << message;
     }
+}
+
+TEST(ProfileCommands, TheNoticeComesBeforeTheRefusalAsInTheWindow) {
+    test::TempDir root;
+    CliRun run = RunIn(root, {"profile", "save", "--surname", "张", "--length", "二字", "--elements", "金木"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, std::string("选择包含五行或是自动匹配喜用神功能后，软件生成名字速度可能会变慢，名字数量可能变少，请知晓！\n"
+                                   "可包含五行个数超过名字总个数，请重新选择！\n"));
+}
+
+TEST(ProfileCommands, WhatIsNotGivenKeepsItsStoredValueAndTheSurnameKeepsItsElement) {
+    test::TempDir root;
+    ASSERT_EQ(RunIn(root, {"profile", "save", "--surname", "张", "--gender", "女", "--birth", "2016-02-29T23:05", "--fixed",
+                           "3:玉", "--auto-favourable", "--rule23"})
+                  .code,
+              0);
+    auto show = [&] { return nlohmann::json::parse(RunIn(root, {"--json", "profile", "show"}).out); };
+    const auto first = show();
+    const std::string favourable = first["elements"];
+
+    // Only the length: every other value, the two switches included, stays.
+    CliRun length = RunIn(root, {"profile", "save", "--length", "四字"});
+    ASSERT_EQ(length.code, 0) << length.err;
+    auto j = show();
+    EXPECT_EQ(j["surname"], "张");
+    EXPECT_EQ(j["length"], "四字");
+    EXPECT_EQ(j["gender"], "女");
+    EXPECT_EQ(j["birth"], "2016-02-29T23:05");
+    EXPECT_EQ(j["fixed_position"], "3");
+    EXPECT_EQ(j["auto_favourable"], true);
+    EXPECT_EQ(j["rule23"], true);
+    EXPECT_EQ(j["elements"], favourable);
+
+    // Switched off one by one.
+    ASSERT_EQ(RunIn(root, {"profile", "save", "--no-rule23", "--no-auto-favourable", "--no-fixed"}).code, 0);
+    j = show();
+    EXPECT_EQ(j["rule23"], false);
+    EXPECT_EQ(j["auto_favourable"], false);
+    EXPECT_EQ(j["fixed_enabled"], false);
+
+    // 张 is 火: its box stays ticked and counts, as on the page.
+    CliRun water = RunIn(root, {"profile", "save", "--elements", "水"});
+    ASSERT_EQ(water.code, 0) << water.err;
+    EXPECT_EQ(show()["elements"], "水火");
+    CliRun tooMany = RunIn(root, {"profile", "save", "--length", "二字", "--elements", "金水"});
+    EXPECT_EQ(tooMany.code, 2);
+    EXPECT_NE(tooMany.err.find("可包含五行个数超过名字总个数，请重新选择！"), std::string::npos);
+    EXPECT_EQ(show()["length"], "四字") << "a refused save writes nothing";
+}
+
+TEST(ProfileCommands, AnUnreadableSettingsFileIsNamedAndNothingAborts) {
+    test::TempDir root;
+    std::filesystem::create_directories(DataDir(root) / "seldora.ini"); // a folder of that name
+    const std::string named = (DataDir(root) / "seldora.ini").string();
+    CliRun show = RunIn(root, {"profile", "show"});
+    EXPECT_EQ(show.code, 2);
+    EXPECT_NE(show.err.find("设置文件无法读取：" + named), std::string::npos) << show.err;
+    CliRun save = RunIn(root, {"profile", "save", "--surname", "张"});
+    EXPECT_EQ(save.code, 2);
+    EXPECT_NE(save.err.find("无法写入设置文件：" + named), std::string::npos) << save.err;
+    CliRun init = RunIn(root, {"init"});
+    EXPECT_EQ(init.code, 0) << "the data folder and the database are fine";
+    EXPECT_NE(init.err.find("设置文件无法读取"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(DataDir(root) / "seldora.ini"));
+}
+
+TEST(InitCommand, AnEmptyDatabaseIsRepairedAndADamagedOneMovedAsideWithAMessage) {
+    test::TempDir root;
+    ASSERT_EQ(RunIn(root, {"init"}).code, 0);
+    const auto database = DataDir(root) / "newdata.dll";
+    WriteFileAtomically(database, "");
+    CliRun emptied = RunIn(root, {"init"});
+    EXPECT_EQ(emptied.code, 0) << emptied.err;
+    EXPECT_EQ(emptied.err, "");
+
+    WriteFileAtomically(database, "garbage that is not a database");
+    CliRun damaged = RunIn(root, {"init"});
+    EXPECT_EQ(damaged.code, 0) << damaged.err;
+    EXPECT_EQ(damaged.err.rfind("数据库文件已损坏，已重建；原文件已移到 " + DataDir(root).string(), 0), 0u) << damaged.err;
+    NameDatabase db;
+    EXPECT_TRUE(db.open(database));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir(root)))
+        kept += ReadFileBytes(entry.path()) == std::string("garbage that is not a database") ? 1 : 0;
+    EXPECT_EQ(kept, 1) << "the damaged file is kept";
+}
+
+TEST(Commands, EachRefusesAnOptionItDoesNotReadAndAnEmptyDataRoot) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"init", "--surname", "张"},
+        {"profile", "show", "--rule23"},
+        {"profile", "save", "--gendr", "男"},
+        {"generate", "--surname", "李", "--rule23"},
+        {"score", "张三", "--seed", "1"},
+        {"report", "张三", "--mode", "经典"},
+        {"lunar", "2000-01-01T00:00", "--surname", "张"},
+        {"terms", "2000", "--json-lines"},
+        {"bazi", "2000-01-01", "12", "--no-rule23"},
+        {"char", "张", "--x"},
+    };
+    for (const auto& args : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::RunCli(args, out, err), 2) << args[0];
+        EXPECT_EQ(err.str().rfind("未知选项：", 0), 0u) << err.str();
+        EXPECT_EQ(out.str(), "") << args[0];
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::RunCli({"--data-root", "", "init"}, out, err), 2);
+    EXPECT_EQ(err.str(), "--data-root 不能为空\n");
 }
 
 TEST(GenerateCommand, PrintsAndStoresTheRowsOfARun) {
@@ -141,7 +272,30 @@ TEST(GenerateCommand, PrintsAndStoresTheRowsOfARun) {
     EXPECT_EQ(bad.code, 2);
     CliRun error = RunIn(root, {"generate", "--surname", "欧阳", "--length", "三字", "--fixed", "2:玉"});
     EXPECT_EQ(error.code, 2);
-    EXPECT_EQ(error.err, "设置错误：取三字名时，不指定第三或第四个字是 玉\n");
+    EXPECT_EQ(error.err, "复姓时，不可指定名字的第2个字\n") << "refused like the window's save";
+}
+
+TEST(GenerateCommand, RefusesWhatTheWindowsSaveRefusesAndStoresNothing) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--surname", "李", "--fixed", "5:玉"}, "限定的位置应为第 2、3 或 4 个字"},
+        {{"--surname", "李", "--fixed", "3:"}, "勾选自定义某字时，请输入一个汉字"},
+        {{"--surname", "李", "--elements", "金z"}, "--elements 只能包含 金木水火土：金z"},
+        {{"--surname", "欧阳明"}, "姓氏不能超过3个字"},
+        {{"--surname", "ab"}, "姓氏只能填写汉字"},
+        {{"--surname", "😀"}, "姓氏只能填写汉字"},
+        {{"--length", "三字"}, "请输入姓氏"},
+        {{"--surname", "李", "--length", "五字"}, "名字总长应为 二字、三字 或 四字"},
+        {{"--surname", "李", "--length", "二字", "--elements", "金水"}, "可包含五行个数超过名字总个数，请重新选择！"},
+    };
+    for (const auto& [options, message] : cases) {
+        test::TempDir root;
+        std::vector<std::string> args = {"generate", "--attempts", "50", "--seed", "1"};
+        args.insert(args.end(), options.begin(), options.end());
+        CliRun run = RunIn(root, args);
+        EXPECT_EQ(run.code, 2) << message;
+        EXPECT_EQ(run.err, message + "\n");
+        EXPECT_EQ(run.out, "") << message;
+    }
 }
 
 TEST(InitialDataCommand, TheNextStartRebuildsTheDatabaseAndKeepsTheProfile) {

@@ -24,7 +24,7 @@ Output RunCalendarCli(std::vector<std::string> args, const std::string& input = 
     const int code = cli::RunCli(args, out, err);
     std::cin.rdbuf(saved);
     Output result{code, {}, out.str(), err.str()};
-    if (code == 0 && !args.empty() && args[0] == "--json") {
+    if (!args.empty() && args[0] == "--json") {
         std::istringstream lines(result.text);
         for (std::string line; std::getline(lines, line);) result.objects.push_back(nlohmann::json::parse(line));
     }
@@ -34,9 +34,9 @@ Output RunCalendarCli(std::vector<std::string> args, const std::string& input = 
 } // namespace
 
 TEST(CalendarCommands, LunarGivesTheLunarDateAndPillarsPerMoment) {
-    const Output run = RunCalendarCli({"--json", "lunar", "2000-01-01T12:00", "2023-03-22T00:00", "1901-02-18T00:00"});
+    const Output run = RunCalendarCli({"--json", "lunar", "2000-01-01T12:00", "2023-03-22T00:00"});
     ASSERT_EQ(run.code, 0) << run.err;
-    ASSERT_EQ(run.objects.size(), 3u);
+    ASSERT_EQ(run.objects.size(), 2u);
     const auto& a = run.objects[0];
     EXPECT_EQ(a["lunar_year"], 1999);
     EXPECT_EQ(a["lunar_month"], 11);
@@ -45,8 +45,6 @@ TEST(CalendarCommands, LunarGivesTheLunarDateAndPillarsPerMoment) {
     EXPECT_EQ(a["pillars"], (nlohmann::json{"己卯", "丙子", "戊午", "戊午"}));
     EXPECT_EQ(a["pillar_numbers"], (nlohmann::json{16, 13, 55, 55}));
     EXPECT_EQ(run.objects[1]["leap"], true);
-    EXPECT_EQ(run.objects[2]["pillar_numbers"], (nlohmann::json{0, 0, 0, 0}));
-    EXPECT_EQ(run.objects[2]["lunar_year"], 0);
 }
 
 TEST(CalendarCommands, TermsListTheYearFromSpringAndReadRangesAndStandardInput) {
@@ -62,10 +60,9 @@ TEST(CalendarCommands, TermsListTheYearFromSpringAndReadRangesAndStandardInput) 
     ASSERT_EQ(table.code, 0);
     EXPECT_EQ(std::count(table.text.begin(), table.text.end(), '\n'), 221);
 
-    const Output piped = RunCalendarCli({"--json", "terms", "-"}, "2024\n2101\n");
-    ASSERT_EQ(piped.objects.size(), 2u);
+    const Output piped = RunCalendarCli({"--json", "terms", "-"}, "2024\n");
+    ASSERT_EQ(piped.objects.size(), 1u);
     EXPECT_EQ(piped.objects[0]["terms"][0]["time"], "2024-02-04 16:26:47");
-    EXPECT_EQ(piped.objects[1]["terms"][0]["time"], "0100-01-01 00:00:00");
 }
 
 TEST(CalendarCommands, BaziGivesTheElevenTextsStrengthsAndReport) {
@@ -99,16 +96,15 @@ TEST(CalendarCommands, BaziRule23MovesOnlyTheLunarDate) {
 // The years the baby and Zi Wei pages offer run to 2060; the calendar answers to the end of 2100.
 TEST(CalendarCommands, YearsTo2100AnswerWithRealValues) {
     const Output lunar = RunCalendarCli({"--json", "lunar", "2060-06-15T12:00", "2100-12-31T23:59", "2101-01-01T00:00"});
-    ASSERT_EQ(lunar.code, 0) << lunar.err;
-    ASSERT_EQ(lunar.objects.size(), 3u);
+    EXPECT_EQ(lunar.code, 2) << "the day after the range is refused";
+    EXPECT_EQ(lunar.err.rfind("日期超出农历换算的范围", 0), 0u) << lunar.err;
+    ASSERT_EQ(lunar.objects.size(), 2u);
     EXPECT_EQ(lunar.objects[0]["lunar_year"], 2060);
     EXPECT_EQ(lunar.objects[0]["lunar_month"], 5);
     EXPECT_EQ(lunar.objects[0]["lunar_day"], 17);
     EXPECT_EQ(lunar.objects[0]["pillars"], (nlohmann::json{"庚辰", "壬午", "己未", "庚午"}));
     EXPECT_EQ(lunar.objects[1]["lunar_year"], 2100);
     EXPECT_EQ(lunar.objects[1]["lunar_month"], 12);
-    EXPECT_EQ(lunar.objects[2]["lunar_year"], 0);
-    EXPECT_EQ(lunar.objects[2]["pillar_numbers"], (nlohmann::json{0, 0, 0, 0}));
 
     const Output bazi = RunCalendarCli({"--json", "bazi", "2060-06-15", "12"});
     ASSERT_EQ(bazi.code, 0) << bazi.err;
@@ -131,4 +127,61 @@ TEST(CalendarCommands, MalformedInputIsAnError) {
         EXPECT_EQ(run.code, 2) << args[0];
         EXPECT_FALSE(run.err.empty()) << args[0];
     }
+}
+
+TEST(CalendarCommands, MalformedAndOutOfRangeInputIsRefusedOnStandardError) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message; // the beginning of the message
+    };
+    const std::vector<Case> cases = {
+        {{"lunar", "2000-01-01T99:99"}, "时间应在 00:00:00 到 23:59:59 之间"},
+        {{"lunar", "2023-13-01T12:00"}, "日期不存在：2023-13-01"},
+        {{"lunar", "2023-02-29T12:00"}, "日期不存在：2023-02-29"},
+        {{"lunar", "1800-01-01T00:00"}, "日期超出农历换算的范围"},
+        {{"lunar", "1901-02-18T00:00"}, "日期超出农历换算的范围"},
+        {{"lunar", "2000-01-01"}, "时间的格式应为"},
+        {{"bazi", "2023-02-29", "12"}, "日期不存在：2023-02-29"},
+        {{"bazi", "2000-01-01", "99"}, "时间应在 00:00:00 到 23:59:59 之间"},
+        {{"bazi", "1800-01-01 12"}, "日期超出农历换算的范围"},
+        {{"bazi", "2000-01-01"}, "缺少出生时辰"},
+        {{"bazi"}, "用法"},
+        {{"terms", "2000..1999"}, "年份范围的起点晚于终点"},
+        {{"terms", "1800"}, "节气表只有"},
+        {{"terms", "2000..3000"}, "节气表只有"},
+        {{"terms", "year"}, "年份应为数字"},
+    };
+    for (const Case& c : cases) {
+        const Output run = RunCalendarCli(c.args);
+        EXPECT_EQ(run.code, 2) << c.args[0] << " " << c.args.back();
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+        EXPECT_EQ(run.text, "") << "nothing answered for " << c.args.back();
+    }
+}
+
+TEST(CalendarCommands, ABadLineInBatchModeIsAnsweredInItsPlaceAndTheRestStillAre) {
+    const Output lunar = RunCalendarCli({"--json", "lunar", "-"}, "2000-01-01T12:00\n2023-02-29T12:00\n2024-02-10T00:00\n");
+    EXPECT_EQ(lunar.code, 2);
+    ASSERT_EQ(lunar.objects.size(), 3u) << lunar.text;
+    EXPECT_EQ(lunar.objects[0]["lunar_day"], 25);
+    EXPECT_EQ(lunar.objects[1], (nlohmann::json{{"input", "2023-02-29T12:00"}, {"error", "日期不存在：2023-02-29"}}));
+    EXPECT_EQ(lunar.objects[2]["lunar_day"], 1);
+
+    const Output bazi = RunCalendarCli({"--json", "bazi", "-"}, "2000-01-01 99\n2000-01-01 12\n");
+    EXPECT_EQ(bazi.code, 2);
+    ASSERT_EQ(bazi.objects.size(), 2u);
+    EXPECT_TRUE(bazi.objects[0].contains("error"));
+    EXPECT_EQ(bazi.objects[1]["favourable"], "金");
+
+    const Output terms = RunCalendarCli({"--json", "terms", "-"}, "2000..1999\n2024\n");
+    EXPECT_EQ(terms.code, 2);
+    ASSERT_EQ(terms.objects.size(), 2u);
+    EXPECT_EQ(terms.objects[0]["input"], "2000..1999");
+    EXPECT_EQ(terms.objects[1]["year"], 2024);
+
+    // Without --json the refusal goes to standard error and the good lines are answered as text.
+    const Output plain = RunCalendarCli({"lunar", "-"}, "2023-02-29T12:00\n2000-01-01T12:00\n");
+    EXPECT_EQ(plain.code, 2);
+    EXPECT_EQ(plain.err, "日期不存在：2023-02-29\n");
+    EXPECT_EQ(std::count(plain.text.begin(), plain.text.end(), '\n'), 1);
 }

@@ -41,7 +41,7 @@ test::TempDir* NumerologyCommandsTest::s_root = nullptr;
 } // namespace
 
 TEST_F(NumerologyCommandsTest, OneJsonObjectPerName) {
-    const CliRun run = Run({"--json", "score", "张三", "王小明", "欧阳明", "--surname", "张"});
+    const CliRun run = Run({"--json", "score", "张三", "张小明", "张明", "--surname", "张"});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto objects = run.objects();
     ASSERT_EQ(objects.size(), 3u);
@@ -55,7 +55,7 @@ TEST_F(NumerologyCommandsTest, OneJsonObjectPerName) {
         EXPECT_TRUE(o["score"].is_number_integer());
         EXPECT_EQ(o["surname"], "张") << "--surname applies to every name";
     }
-    EXPECT_EQ(objects[1]["name"], "王小明");
+    EXPECT_EQ(objects[1]["name"], "张小明");
 }
 
 TEST_F(NumerologyCommandsTest, NamesWithoutGridsAreRefused) {
@@ -102,4 +102,30 @@ TEST_F(NumerologyCommandsTest, ReportWritesThePagesAndPrintsTheirPaths) {
     const CliRun plain = Run({"report", "张三"});
     EXPECT_EQ(plain.out, o["full_report"].get<std::string>() + "\n" + o["brief_report"].get<std::string>() + "\n" +
                              o["surname_origin"].get<std::string>() + "\n");
+}
+
+TEST_F(NumerologyCommandsTest, TheSurnameIsACompoundOneOfTheTableOrTheOneGivenWhenTheNameStartsWithIt) {
+    const CliRun run = Run({"--json", "score", "欧阳明", "司马光", "张三", "欧阳"});
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), 4u) << run.err;
+    EXPECT_EQ(objects[0]["surname"], "欧阳");
+    EXPECT_EQ(objects[0]["grids"], Run({"--json", "score", "欧阳明", "--surname", "欧阳"}).objects().at(0)["grids"]);
+    EXPECT_EQ(objects[1]["surname"], "司马");
+    EXPECT_EQ(objects[2]["surname"], "张");
+    EXPECT_EQ(objects[3]["surname"], "欧") << "a two-character name keeps a given name";
+
+    const CliRun wrong = Run({"score", "王小明", "--surname", "张"});
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_EQ(wrong.err, "名字不是以姓氏 张 开头：王小明\n");
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(Run({"report", "王小明", "--surname", "张"}).code, 2);
+}
+
+TEST_F(NumerologyCommandsTest, NamesWithCharactersOutsideGbkAreRefusedLikeLatinLetters) {
+    for (const char* name : {"张😀三", "张𠀀", "张a三", "张三\u00E9"}) {
+        const CliRun run = Run({"score", name});
+        EXPECT_EQ(run.code, 2) << name;
+        EXPECT_EQ(run.err.rfind("名字须为二到四个汉字：", 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "") << name;
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/text/PackedBlob.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 namespace seldora {
@@ -78,18 +79,72 @@ bool RequestInitialData(const fs::path& dataDir) {
     return ini.save(settings);
 }
 
-bool EnsureDataFiles(const fs::path& dataDir, std::string_view databaseImage, std::string_view surnameIndexPage) {
+bool LooksLikeDatabase(const fs::path& file) {
+    static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::ifstream in(file, std::ios::binary);
+    char head[16] = {};
+    return in.read(head, sizeof head) && std::string_view(head, sizeof head) == kHeader;
+}
+
+std::string DatabaseMovedMessage(const fs::path& movedTo) {
+    return "数据库文件已损坏，已重建；原文件已移到 " + movedTo.string();
+}
+
+namespace {
+
+// "<database>.YYYYMMDD-HHMMSS.bad", with a counter when that name is taken.
+fs::path AsideName(const fs::path& database) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::error_code ec;
-    bool databaseWritten = false;
+    for (int n = 0;; ++n) {
+        fs::path candidate = database;
+        candidate += "." + std::string(stamp) + (n ? "-" + std::to_string(n) : "") + ".bad";
+        if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+    }
+}
+
+// Renames the file and the log beside it; returns the new name of the file, or empty when it stays.
+fs::path MoveDatabaseAside(const fs::path& database) {
+    const fs::path aside = AsideName(database);
+    std::error_code ec;
+    fs::rename(database, aside, ec);
+    if (ec) return {};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path log = database.string() + suffix;
+        if (fs::exists(log, ec)) fs::rename(log, aside.string() + suffix, ec);
+    }
+    return aside;
+}
+
+} // namespace
+
+DataFilesOutcome EnsureDataFiles(const fs::path& dataDir, std::string_view databaseImage,
+                                 std::string_view surnameIndexPage) {
+    std::error_code ec;
+    DataFilesOutcome outcome;
     const fs::path database = dataDir / kDatabaseFileName;
-    if (!fs::exists(database, ec)) {
+    // An empty file is what a failed first start leaves; unless a log beside it holds pages, nothing is lost
+    // by writing it again.
+    const fs::path log = database.string() + "-wal";
+    const bool emptyLog = !fs::exists(log, ec) || fs::file_size(log, ec) == 0;
+    const bool emptyFile = fs::is_regular_file(database, ec) && fs::file_size(database, ec) == 0 && emptyLog;
+    bool missing = !fs::exists(database, ec) || emptyFile;
+    if (!missing && fs::is_regular_file(database, ec) && !LooksLikeDatabase(database)) {
+        outcome.movedAside = MoveDatabaseAside(database);
+        missing = !outcome.movedAside.empty();
+    }
+    if (missing) {
         RemoveDatabaseFiles(database);
         WriteFileAtomically(database, UnpackBlob(databaseImage));
-        databaseWritten = true;
+        outcome.databaseWritten = true;
     }
     const fs::path page = dataDir / kSurnameIndexFileName;
     if (!fs::exists(page, ec)) WriteFileAtomically(page, surnameIndexPage);
-    return databaseWritten;
+    return outcome;
 }
 
 StartupOutcome PrepareDataFolder(const StartupInputs& inputs) {
@@ -100,7 +155,9 @@ StartupOutcome PrepareDataFolder(const StartupInputs& inputs) {
     std::error_code ec;
     outcome.hasSettingsFile = fs::exists(outcome.dataDir / kSettingsFileName, ec);
     ApplyInitialDataKey(outcome.dataDir);
-    outcome.databaseReplaced = EnsureDataFiles(outcome.dataDir, inputs.databaseImage, inputs.surnameIndexPage);
+    const DataFilesOutcome files = EnsureDataFiles(outcome.dataDir, inputs.databaseImage, inputs.surnameIndexPage);
+    outcome.databaseReplaced = files.databaseWritten;
+    outcome.databaseMovedAside = files.movedAside;
     return outcome;
 }
 

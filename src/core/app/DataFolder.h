@@ -35,6 +35,7 @@ struct StartupOutcome {
     std::filesystem::path dataDir; // empty when no root could be written
     bool resetDone = false;
     bool databaseReplaced = false; // written from the stored image this start
+    std::filesystem::path databaseMovedAside; // where a file that was no database went; empty when none
     bool hasSettingsFile = false;
 };
 
@@ -53,10 +54,22 @@ bool ApplyInitialDataKey(const std::filesystem::path& dataDir);
 // this key. Returns whether the key is written.
 bool RequestInitialData(const std::filesystem::path& dataDir);
 
-// Writes the database and the surname index page when they are missing. Returns whether the database
-// was written (an image that cannot be unpacked still leaves an empty file).
-bool EnsureDataFiles(const std::filesystem::path& dataDir, std::string_view databaseImage,
-                     std::string_view surnameIndexPage);
+struct DataFilesOutcome {
+    bool databaseWritten = false; // an image that cannot be unpacked still leaves an empty file
+    std::filesystem::path movedAside;
+};
+
+// Writes the database and the surname index page when they are missing. An empty database file counts as
+// missing; a file that is no database is renamed with the time in its name (never deleted: it may be the
+// user's only copy of something) and a fresh one written.
+DataFilesOutcome EnsureDataFiles(const std::filesystem::path& dataDir, std::string_view databaseImage,
+                                 std::string_view surnameIndexPage);
+
+// Whether the file starts like a database file of ours (the SQLite header).
+bool LooksLikeDatabase(const std::filesystem::path& file);
+
+// The message that tells where a file that was no database went.
+std::string DatabaseMovedMessage(const std::filesystem::path& movedTo);
 
 // The whole sequence above, in order.
 StartupOutcome PrepareDataFolder(const StartupInputs& inputs);

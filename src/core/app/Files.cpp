@@ -1,6 +1,7 @@
 #include "core/app/Files.h"
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
@@ -10,16 +11,20 @@ namespace seldora {
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    // A read error (a folder where a file should be, a failing disk) throws out of the stream buffer.
-    try {
-        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return data;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
+    // A directory opens like a file but fails on the first read, which the stream would report by
+    // throwing; plain reads report it as a value.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string data;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return data;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {

@@ -1,8 +1,9 @@
 #pragma once
-// A small INI file: sections and keys in the order they were written, stored as GBK on disk. Lines the
-// program does not touch (comments, blank lines, keys written by hand) are written back as they were read.
+// A small INI file, stored as GBK on disk. Every line it does not change (comments, blank lines, other
+// sections, lines it cannot read) is written back as it was.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace seldora {
@@ -14,28 +15,30 @@ public:
     // Writes the whole file in GBK through a temporary file and a rename.
     bool save(const std::filesystem::path& path) const;
 
-    // The value, or the empty text for a missing section or key; a key given twice reads as its last line.
+    // The value, or the empty text for a missing section or key.
     std::string value(const std::string& section, const std::string& key) const;
     bool contains(const std::string& section, const std::string& key) const;
-    // Replaces the value on every line of the key, else appends the key after the last line of its section.
+    // Replaces the value where the key exists, else adds the key after the last key of its section (a new
+    // section goes at the end of the file).
     void setValue(const std::string& section, const std::string& key, const std::string& value);
 
-    std::string toText() const; // UTF-8, lines ended by CR LF
+    std::string toText() const; // UTF-8
     void parse(const std::string& utf8Text);
 
 private:
     struct Line {
-        std::string raw; // as read, kept for lines that are not rewritten
-        std::string key, value;
-        bool isEntry = false;
-        bool edited = false;
+        std::string text;       // as read, or as written after a change
+        std::string key, value; // for a "key=value" line
+        bool entry = false;
     };
     struct Section {
-        std::string name;
-        bool hasHeader = true; // false only for the lines before the first section
-        std::string header;
-        std::vector<Line> lines;
+        std::string name;    // "" with no heading: the lines before the first section
+        std::vector<Line> lines; // the heading line first when there is one
+        bool headed = false;
     };
+    // The line of a key (the last one when the key repeats), or nullptr.
+    Line* findEntry(const std::string& section, const std::string& key);
+    const Line* findEntry(const std::string& section, const std::string& key) const;
 
     std::vector<Section> m_sections;
 };

@@ -2,18 +2,61 @@
 
 #include "core/app/DataFolder.h"
 #include "core/app/SettingsFile.h"
+#include "core/calendar/BirthMoment.h"
+#include "core/calendar/DateTime.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
 namespace seldora {
 
-std::optional<ProfileRefusal> CheckProfileFields(const BabyProfile& p) {
+namespace {
+
+// Whether `text` is a number of exactly `digits` digits from `low` to `high`, as the date lists write them.
+bool IsListedNumber(const std::string& text, size_t digits, int low, int high) {
+    if (text.size() != digits) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    const int value = std::stoi(text);
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+std::optional<ProfileRefusal> CheckProfileChoices(const BabyProfile& p) {
+    if (HasControlCharacter(p.surname)) return ProfileRefusal{"姓氏不能包含换行等控制字符", ProfileField::Surname};
+    if (HasControlCharacter(p.fixedCharacter))
+        return ProfileRefusal{"限定字不能包含换行等控制字符", ProfileField::FixedCharacter};
+    if (NameLengthCount(p.nameLength) == 0)
+        return ProfileRefusal{"名字总长应为 二字、三字 或 四字", ProfileField::NameLength};
+    if (p.fixedPosition != "2" && p.fixedPosition != "3" && p.fixedPosition != "4")
+        return ProfileRefusal{"限定的位置应为第 2、3 或 4 个字", ProfileField::FixedPosition};
+    if (!IsListedNumber(p.year, 4, 1970, 2060))
+        return ProfileRefusal{"出生年份应为 1970 到 2060：" + p.year, ProfileField::BirthDate};
+    if (!IsListedNumber(p.month, 2, 1, 12))
+        return ProfileRefusal{"出生月份应为 01 到 12：" + p.month, ProfileField::BirthDate};
+    if (!IsListedNumber(p.day, 2, 1, 31))
+        return ProfileRefusal{"出生日应为 01 到 31：" + p.day, ProfileField::BirthDate};
+    if (!IsListedNumber(p.hour, 2, 0, 23))
+        return ProfileRefusal{"出生时应为 00 到 23：" + p.hour, ProfileField::BirthDate};
+    if (!IsListedNumber(p.minute, 2, 0, 59))
+        return ProfileRefusal{"出生分应为 00 到 59：" + p.minute, ProfileField::BirthDate};
+    return std::nullopt;
+}
+
+std::optional<ProfileRefusal> CheckNameCharacters(const BabyProfile& p) {
     const int surnameBytes = GbkLength(p.surname);
-    const bool compound = surnameBytes == 4;
     if (surnameBytes > 4) return ProfileRefusal{"姓氏不能超过3个字", ProfileField::Surname};
     if (surnameBytes < 2) return ProfileRefusal{"请输入姓氏", ProfileField::Surname};
-    if (p.fixedEnabled && GbkLength(p.fixedCharacter) != 2)
+    // Strokes, elements and grids exist only for the Chinese characters GBK holds.
+    if (!IsGbkHanziText(p.surname)) return ProfileRefusal{"姓氏只能填写汉字", ProfileField::Surname};
+    if (p.fixedEnabled && (GbkLength(p.fixedCharacter) != 2 || !IsGbkHanziText(p.fixedCharacter)))
         return ProfileRefusal{"勾选自定义某字时，请输入一个汉字", ProfileField::FixedCharacter};
+    return std::nullopt;
+}
+
+std::optional<ProfileRefusal> CheckProfileFields(const BabyProfile& p) {
+    if (auto refusal = CheckNameCharacters(p)) return refusal;
+    const bool compound = GbkLength(p.surname) == 4;
     if (p.nameLength == "二字" && compound)
         return ProfileRefusal{"复姓不可选择总长为两个字的名字", ProfileField::NameLength};
     if (p.nameLength == "二字" && p.fixedEnabled && (p.fixedPosition == "3" || p.fixedPosition == "4"))
@@ -22,6 +65,11 @@ std::optional<ProfileRefusal> CheckProfileFields(const BabyProfile& p) {
         return ProfileRefusal{"复姓取四字名字时，不可指定名字的第四个字", ProfileField::FixedPosition};
     if (compound && p.fixedEnabled && p.fixedPosition == "2")
         return ProfileRefusal{"复姓时，不可指定名字的第2个字", ProfileField::FixedPosition};
+    // The day list offers 31 days in every month; a day the month does not have would be computed as one
+    // of the next month.
+    if (!IsRealDate(LeadingInteger(p.year), LeadingInteger(p.month), LeadingInteger(p.day)))
+        return ProfileRefusal{"出生日期不存在：" + p.year + "年" + p.month + "月" + p.day + "日，请重新选择",
+                              ProfileField::BirthDate};
     return std::nullopt;
 }
 
@@ -60,13 +108,14 @@ std::string ApplySurnameElements(BabyProfile& p, const std::string& surnameText,
 ProfileSaveResult SaveProfile(BabyProfile& p, const std::filesystem::path& dataDir, Dialogs& dialogs,
                               const ProfileHooks& hooks) {
     ProfileSaveResult result;
-    p.surname = RemoveSpaces(p.surname);
-    p.fixedCharacter = RemoveSpaces(p.fixedCharacter);
     auto refuse = [&](ProfileRefusal refusal) {
         dialogs.message(refusal.message);
         result.refusal = std::move(refusal);
         return result;
     };
+    if (auto refusal = CheckProfileChoices(p)) return refuse(*refusal);
+    p.surname = RemoveSpaces(p.surname);
+    p.fixedCharacter = RemoveSpaces(p.fixedCharacter);
     if (auto refusal = CheckProfileFields(p)) return refuse(*refusal);
 
     result.favourableText = hooks.favourableElement ? RemoveSpaces(hooks.favourableElement(p)) : std::string{};

@@ -10,7 +10,7 @@
 
 namespace seldora {
 
-enum class ProfileField { None, Surname, FixedCharacter, NameLength, FixedPosition };
+enum class ProfileField { None, Surname, FixedCharacter, NameLength, FixedPosition, BirthDate };
 
 struct ProfileRefusal {
     std::string message;
@@ -19,6 +19,15 @@ struct ProfileRefusal {
 
 inline constexpr const char* kSlowGenerationNotice =
     "选择包含五行或是自动匹配喜用神功能后，软件生成名字速度可能会变慢，名字数量可能变少，请知晓！";
+
+// Values the page's lists and boxes cannot hold but a command line can: a name length, position, year,
+// month, day, hour or minute that is not one of the items, or a control character (a line break) in a
+// text. The first that fails.
+std::optional<ProfileRefusal> CheckProfileChoices(const BabyProfile& profile);
+
+// The checks of the surname and the fixed character (when switched on) that every full name depends on:
+// one or two Chinese characters that GBK holds, and one such character. Expects spaces already removed.
+std::optional<ProfileRefusal> CheckNameCharacters(const BabyProfile& profile);
 
 // The field checks of a save, in order; the first that fails. Expects spaces already removed.
 std::optional<ProfileRefusal> CheckProfileFields(const BabyProfile& profile);
@@ -42,7 +51,7 @@ struct ProfileSaveResult {
     std::optional<ProfileRefusal> refusal;  // the message already shown
 };
 
-// The save: removes spaces, checks, recomputes the favourable element, matches the boxes when asked,
+// The save: checks the choices, removes spaces, checks the fields, recomputes the favourable element, matches the boxes when asked,
 // shows the notice or refusal through `dialogs`, and writes the settings file into `dataDir`.
 ProfileSaveResult SaveProfile(BabyProfile& profile, const std::filesystem::path& dataDir, Dialogs& dialogs,
                               const ProfileHooks& hooks);

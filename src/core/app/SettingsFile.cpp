@@ -1,6 +1,7 @@
 #include "core/app/SettingsFile.h"
 
 #include "core/app/DataFolder.h"
+#include "core/app/Files.h"
 #include "core/app/IniFile.h"
 #include "core/text/Utf8.h"
 
@@ -36,6 +37,12 @@ std::optional<StoredProfile> ReadStoredProfile(const std::filesystem::path& sett
     return s;
 }
 
+std::string SettingsFileProblem(const std::filesystem::path& settingsFile) {
+    std::error_code ec;
+    if (!std::filesystem::exists(settingsFile, ec) || ReadFileBytes(settingsFile)) return {};
+    return "设置文件无法读取：" + settingsFile.string() + "（宝宝信息暂用默认值）";
+}
+
 void ApplyStoredProfile(const StoredProfile& s, BabyProfile& p) {
     p.surname = s.surname;
     if (NameLengthCount(s.nameLength) != 0) p.nameLength = s.nameLength;
@@ -55,7 +62,8 @@ void ApplyStoredProfile(const StoredProfile& s, BabyProfile& p) {
 
 bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& p) {
     IniFile ini;
-    ini.load(settingsFile);
+    std::error_code ec;
+    if (!ini.load(settingsFile) && std::filesystem::exists(settingsFile, ec)) return false;
     auto set = [&](const char* key, const std::string& value) { ini.setValue(kProfileSection, key, value); };
     set("姓氏", RemoveSpaces(p.surname));
     set("几个字", p.nameLength);

@@ -18,12 +18,17 @@ struct StoredProfile {
 // nullopt when the file does not exist or cannot be read.
 std::optional<StoredProfile> ReadStoredProfile(const std::filesystem::path& settingsFile);
 
+// The message for a settings file that exists but cannot be read (a folder of that name, no permission,
+// a read error), naming the file; "" when it is readable or missing.
+std::string SettingsFileProblem(const std::filesystem::path& settingsFile);
+
 // Applies stored texts onto a profile the way the baby page does: a name length or position that is not
 // one of the combo's items leaves the current value; switches are on exactly when the text is "是";
 // gender is boy exactly when "男". The element locks are left alone.
 void ApplyStoredProfile(const StoredProfile& stored, BabyProfile& profile);
 
-// Writes every profile key in order (not "初始数据"), keeping the other keys already in the file.
+// Writes every profile key in order (not "初始数据"), keeping every other line already in the file. A file
+// that exists but cannot be read is left alone (false): writing it anew would lose those lines.
 bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& profile);
 
 } // namespace seldora

@@ -45,6 +45,17 @@ DateTime DateOfDayNumber(std::int64_t days) {
     return result;
 }
 
+bool IsRealDate(int year, int month, int day) {
+    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    const DateTime back = DateOfDayNumber(DayNumber(year, month, day));
+    return back.year == year && back.month == month && back.day == day;
+}
+
+bool IsRealMoment(const DateTime& v) {
+    return IsRealDate(v.year, v.month, v.day) && v.hour >= 0 && v.hour < 24 && v.minute >= 0 && v.minute < 60 &&
+           v.second >= 0 && v.second < 60;
+}
+
 DateTime Normalized(const DateTime& v) {
     if (v.month >= 1 && v.month <= 12 && v.day >= 1 && v.day <= 28 && v.hour >= 0 && v.hour < 24 && v.minute >= 0 &&
         v.minute < 60 && v.second >= 0 && v.second < 60)

@@ -18,6 +18,12 @@ std::int64_t DayNumber(int year, int month, int day);
 // The date DayNumber(...) == days.
 DateTime DateOfDayNumber(std::int64_t days);
 
+// Whether the date exists in the Gregorian calendar (2014-02-30 does not).
+bool IsRealDate(int year, int month, int day);
+
+// Whether the date exists and the time is 00:00:00 to 23:59:59.
+bool IsRealMoment(const DateTime& value);
+
 // Fields outside their ranges carried over the way a calendar clock would: 02-30 becomes 03-02 (or 03-01
 // in a leap year), hour 24 the next day's 00, month 13 the next January.
 DateTime Normalized(const DateTime& value);

@@ -27,6 +27,19 @@ std::filesystem::path DictionaryPage(NameDatabase& db, std::string_view characte
     return file;
 }
 
+bool IsKnownSurname(NameDatabase& db, std::string_view surname) {
+    std::lock_guard guard(db.lock());
+    return db.query("SELECT 1 FROM 姓氏起源 WHERE 姓氏 = ? LIMIT 1", {RemoveSpaces(surname)}).rowCount() > 0;
+}
+
+std::string LeadingSurname(NameDatabase& db, std::string_view fullName) {
+    const auto chars = Utf8Characters(RemoveSpaces(fullName));
+    if (chars.empty()) return {};
+    // A compound surname leaves at least one character for the given name.
+    if (chars.size() >= 3 && IsKnownSurname(db, chars[0] + chars[1])) return chars[0] + chars[1];
+    return chars[0];
+}
+
 std::string SurnameOrigin(NameDatabase& db, std::string_view surname) {
     std::lock_guard guard(db.lock());
     const QueryResult rows = db.query("SELECT 内容 FROM 姓氏起源 WHERE 姓氏 = ? LIMIT 1", {RemoveSpaces(surname)});

@@ -12,6 +12,13 @@ class NameDatabase;
 // "temp单字.htm" in the temporary folder when `file` is empty; returns the file's path.
 std::filesystem::path DictionaryPage(NameDatabase& db, std::string_view character, std::filesystem::path file = {});
 
+// Whether the surname table has a row for the surname (spaces ignored).
+bool IsKnownSurname(NameDatabase& db, std::string_view surname);
+
+// The surname at the start of a full name: the first two characters when the surname table knows them
+// as a compound surname (欧阳明 → 欧阳), else the first character; "" for an empty name.
+std::string LeadingSurname(NameDatabase& db, std::string_view fullName);
+
 // The origin text of a surname (UTF-8 HTML fragment), "" when the surname is not in the table.
 std::string SurnameOrigin(NameDatabase& db, std::string_view surname);
 

@@ -1,6 +1,7 @@
 #include "core/generation/GenerationRun.h"
 
 #include "core/app/BabyProfile.h"
+#include "core/app/ProfileSave.h"
 #include "core/db/NameDatabase.h"
 #include "core/generation/Pools.h"
 #include "core/text/Gbk.h"
@@ -29,12 +30,24 @@ GenerationRun::GenerationRun(GenerationSettings settings, GenerationMode mode, G
       m_database(database), m_pool(PoolFor(m_settings.shape, m_settings.star)),
       m_attempts(RunParametersOf(mode).attempts) {
     m_settings.surname = RemoveSpaces(m_settings.surname);
+    BabyProfile names;
+    names.surname = m_settings.surname;
+    if (auto refusal = CheckNameCharacters(names)) m_settingError = refusal->message;
+    // The fixed text goes into the name as typed, one character or more, but only Chinese characters.
+    else if (m_settings.fixed.enabled && !IsGbkHanziText(RemoveSpaces(m_settings.fixed.text)))
+        m_settingError = "勾选自定义某字时，请输入一个汉字";
 }
 
 AttemptOutcome GenerationRun::attempt(GenerationMode currentMode) {
     AttemptOutcome out;
     if (finished()) return out;
     ++m_done;
+    if (!m_settingError.empty()) {
+        out.result = AttemptResult::SettingError;
+        out.error = m_settingError;
+        m_stopped = true;
+        return out;
+    }
     const bool singleSurname = GbkLength(m_settings.surname) == 2;
     GivenNameDraw draw = DrawGivenName(m_settings.shape, m_pool, m_settings.fixed, singleSurname, m_random);
     if (!draw.error.empty()) {
@@ -48,6 +61,12 @@ AttemptOutcome GenerationRun::attempt(GenerationMode currentMode) {
     for (const auto& c : draw.characters) fullName += c;
     fullName = RemoveSpaces(fullName);
     const std::string& surname = m_settings.surname;
+    // Only two to four characters have a grid layout; a longer fixed text can make a name that has none.
+    const size_t length = Utf8Length(fullName);
+    if (length < 2 || length > 4) {
+        out.result = AttemptResult::NoGridLayout;
+        return out;
+    }
 
     const int score = m_judge.score(fullName, surname);
     const int threshold = ScoreThreshold(currentMode, m_settings.nameLength, m_settings.fixed.enabled);

@@ -33,6 +33,7 @@ enum class AttemptResult {
     BelowThreshold, // score too low
     Repeated,       // produced before since the last save
     MissingElement, // lacks a ticked element
+    NoGridLayout,   // not two to four characters long: it cannot be scored
     SettingError,   // the fixed-character setting cannot be drawn; the run ends
 };
 
@@ -54,6 +55,8 @@ public:
     GenerationRun(GenerationSettings settings, GenerationMode mode, GeneratedNameSet& generated, Random& random,
                   const CandidateJudge& judge, NameDatabase* database);
 
+    // A surname or fixed text no full name can be scored with (not one or two GBK Chinese characters, not
+    // Chinese characters) ends the run at its first attempt with a setting error.
     int attempts() const { return m_attempts; }
     int done() const { return m_done; }
     bool finished() const { return m_stopped || m_done >= m_attempts; }
@@ -80,6 +83,7 @@ private:
     int m_attempts;
     int m_done = 0;
     bool m_stopped = false;
+    std::string m_settingError;
 };
 
 } // namespace seldora

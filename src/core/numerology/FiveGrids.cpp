@@ -1,6 +1,7 @@
 #include "core/numerology/FiveGrids.h"
 
 #include "core/chars/Strokes.h"
+#include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
 namespace seldora {
@@ -8,19 +9,19 @@ namespace seldora {
 namespace {
 
 // Up to `N` characters of a text, spaces skipped, as views into it; `count` says how many there were in
-// all (it keeps counting past N) and `ascii` whether one of them was a one-byte character.
+// all (it keeps counting past N) and `foreign` whether one of them was not a GBK Chinese character.
 template <size_t N> struct CharacterViews {
     std::array<std::string_view, N> chars{};
     size_t count = 0;
-    bool ascii = false;
+    bool foreign = false;
 
     explicit CharacterViews(std::string_view text) {
         size_t pos = 0;
         while (pos < text.size()) {
             const size_t start = pos;
             const char32_t cp = DecodeUtf8(text, pos);
-            if (cp == U' ') continue;
-            if (cp < 0x80) ascii = true;
+            if (IsSpaceCodePoint(cp)) continue;
+            if (!IsGbkHanzi(cp)) foreign = true;
             if (count < N) chars[count] = text.substr(start, pos - start);
             ++count;
         }
@@ -70,10 +71,11 @@ FiveGrids FiveGridsOf(std::span<const int> name, bool singleSurname, int surname
 
 FiveGrids ComputeFiveGrids(std::string_view fullName, std::string_view surname) {
     const CharacterViews<5> name(fullName);
-    // The layouts count GBK bytes: a Latin letter is half a character and fits none of them.
-    if (name.ascii || name.count < 2 || name.count > 4) return {};
+    // The layouts count GBK characters of two bytes: a Latin letter is half a character and fits none of
+    // them, and a character GBK does not hold (an emoji, a rare extension character) has no stroke count.
+    if (name.foreign || name.count < 2 || name.count > 4) return {};
     const CharacterViews<3> family(surname);
-    const bool single = family.count == 1 && !family.ascii;
+    const bool single = family.count == 1 && !family.foreign;
     std::array<int, 4> strokes{};
     for (size_t i = 0; i < name.count; ++i) strokes[i] = KangxiStrokes(name.chars[i]);
     const int s1 = family.count > 0 ? KangxiStrokes(family.chars[0]) : 0;

@@ -8,8 +8,8 @@
 namespace seldora {
 
 struct FiveGrids {
-    // False when the name's length has no grid layout (one character, five or more, Latin letters):
-    // then every grid is empty and carries no verdict, element or penalty.
+    // False when the name has no grid layout (one character, five or more, Latin letters, a character
+    // outside GBK): then every grid is empty and carries no verdict, element or penalty.
     bool valid = false;
     int heaven = 0; // 天格
     int person = 0; // 人格

@@ -2,8 +2,10 @@
 
 #include "core/text/Utf8.h"
 
+#include <bitset>
 #include <cerrno>
 #include <iconv.h>
+#include <memory>
 
 namespace seldora {
 
@@ -51,6 +53,51 @@ int GbkLength(std::string_view utf8) {
     int length = 0;
     ForEachCodePoint(utf8, [&](char32_t cp) { length += cp < 0x80 ? 1 : 2; });
     return length;
+}
+
+namespace {
+
+// The Han code points of the basic plane that GB18030 writes in two bytes, found once by converting them
+// all in one piece and reading the length of each sequence.
+class GbkHanziSet {
+public:
+    GbkHanziSet() {
+        std::u32string candidates;
+        std::string utf8;
+        for (char32_t cp = 0; cp < 0x10000; ++cp)
+            if (IsHanCodePoint(cp)) {
+                candidates.push_back(cp);
+                utf8 += EncodeUtf8(cp);
+            }
+        Converter conv("GB18030", "UTF-8");
+        std::string gbk;
+        if (!conv.ok() || !conv.convert(utf8, gbk)) return;
+        size_t at = 0;
+        for (char32_t cp : candidates) {
+            if (at + 1 >= gbk.size()) break;
+            const auto second = static_cast<unsigned char>(gbk[at + 1]);
+            const bool fourBytes = second >= 0x30 && second <= 0x39;
+            if (!fourBytes) m_members.set(cp);
+            at += fourBytes ? 4 : 2;
+        }
+    }
+    bool contains(char32_t cp) const { return cp < 0x10000 && m_members.test(cp); }
+
+private:
+    std::bitset<0x10000> m_members;
+};
+
+} // namespace
+
+bool IsGbkHanzi(char32_t cp) {
+    static const auto set = std::make_unique<GbkHanziSet>();
+    return set->contains(cp);
+}
+
+bool IsGbkHanziText(std::string_view utf8) {
+    bool all = !utf8.empty();
+    ForEachCodePoint(utf8, [&](char32_t cp) { all = all && IsGbkHanzi(cp); });
+    return all;
 }
 
 std::string ToGbk(std::string_view utf8) {

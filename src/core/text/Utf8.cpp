@@ -82,12 +82,33 @@ size_t Utf8Length(std::string_view text) {
     return n;
 }
 
+bool IsSpaceCodePoint(char32_t cp) {
+    return cp == U' ' || cp == U'\t' || cp == 0x00A0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200B) ||
+           cp == 0x202F || cp == 0x205F || cp == 0x3000 || cp == 0xFEFF;
+}
+
 std::string RemoveSpaces(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-        if (c != ' ') out.push_back(c);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            // The common case stays a byte test.
+            if (c != ' ' && c != '\t') out.push_back(static_cast<char>(c));
+            ++pos;
+            continue;
+        }
+        const size_t start = pos;
+        if (!IsSpaceCodePoint(DecodeUtf8(text, pos))) out.append(text.substr(start, pos - start));
+    }
     return out;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    bool found = false;
+    ForEachCodePoint(text, [&](char32_t cp) { found = found || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); });
+    return found;
 }
 
 std::string Trim(std::string_view text) {

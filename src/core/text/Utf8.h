@@ -24,8 +24,15 @@ std::vector<std::string> Utf8Characters(std::string_view text);
 // Number of characters (code points) in the text.
 size_t Utf8Length(std::string_view text);
 
-// The text with every ASCII space removed.
+// Whether the code point is a space: the ASCII one, the tab, the no-break and the full-width (U+3000) ones
+// and the other space separators an input method may type.
+bool IsSpaceCodePoint(char32_t cp);
+
+// The text with every space (IsSpaceCodePoint) removed.
 std::string RemoveSpaces(std::string_view text);
+
+// Whether the text holds a control character (C0, DEL or C1), such as a line break.
+bool HasControlCharacter(std::string_view text);
 
 // The text without leading and trailing ASCII white space.
 std::string Trim(std::string_view text);

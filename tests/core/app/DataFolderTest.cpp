@@ -23,6 +23,9 @@ StartupInputs Inputs(const test::TempDir& dir, std::vector<fs::path> roots, cons
     return in;
 }
 
+// Bytes that start like a database file.
+std::string DatabaseBytes(const std::string& rest) { return std::string("SQLite format 3\0", 16) + rest; }
+
 // A settings file whose profile asks for a fresh database at the next start.
 void RequestFreshDatabase(const fs::path& dataDir) {
     IniFile ini;
@@ -35,20 +38,20 @@ void RequestFreshDatabase(const fs::path& dataDir) {
 
 TEST(DataFolder, FirstStartWritesTheFilesAndSecondStartKeepsThem) {
     test::TempDir dir;
-    const std::string image = PackBlob("database bytes");
+    const std::string image = PackBlob(DatabaseBytes("database bytes"));
     auto in = Inputs(dir, {dir / "root"}, image);
     StartupOutcome first = PrepareDataFolder(in);
     EXPECT_EQ(first.dataDir, dir / "root" / "seldora" / "data");
     EXPECT_TRUE(first.databaseReplaced);
-    EXPECT_EQ(ReadFileBytes(first.dataDir / "newdata.dll"), "database bytes");
+    EXPECT_EQ(ReadFileBytes(first.dataDir / "newdata.dll"), DatabaseBytes("database bytes"));
     EXPECT_EQ(ReadFileBytes(first.dataDir / "姓氏起源.htm"), "<html>index</html>");
     EXPECT_TRUE(fs::exists(first.dataDir / "1.txt"));
 
-    WriteFileAtomically(first.dataDir / "newdata.dll", "user names");
+    WriteFileAtomically(first.dataDir / "newdata.dll", DatabaseBytes("user names"));
     WriteFileAtomically(first.dataDir / "姓氏起源.htm", "edited");
     StartupOutcome second = PrepareDataFolder(in);
     EXPECT_FALSE(second.databaseReplaced);
-    EXPECT_EQ(ReadFileBytes(second.dataDir / "newdata.dll"), "user names");
+    EXPECT_EQ(ReadFileBytes(second.dataDir / "newdata.dll"), DatabaseBytes("user names"));
     EXPECT_EQ(ReadFileBytes(second.dataDir / "姓氏起源.htm"), "edited");
 }
 
@@ -144,10 +147,10 @@ TEST(DataFolder, InitialDataKeyReplacesTheDatabaseAndKeepsTheProfile) {
 
 TEST(DataFolder, AskingForInitialDataWritesOnlyThatKeyAndTheNextStartUsesItOnce) {
     test::TempDir dir;
-    const std::string image = PackBlob("fresh image");
+    const std::string image = PackBlob(DatabaseBytes("fresh image"));
     auto in = Inputs(dir, {dir / "root"}, image);
     const fs::path data = PrepareDataFolder(in).dataDir;
-    WriteFileAtomically(data / "newdata.dll", "generated names");
+    WriteFileAtomically(data / "newdata.dll", DatabaseBytes("generated names"));
     const std::string before = "; written by hand\r\n[个人信息]\r\n姓氏 = 欧阳\r\n初始数据=\r\n年=2014\r\n\r\n[其他]\r\nx=1\r\n";
     WriteFileAtomically(data / "seldora.ini", ToGbk(before));
 
@@ -158,12 +161,12 @@ TEST(DataFolder, AskingForInitialDataWritesOnlyThatKeyAndTheNextStartUsesItOnce)
 
     const StartupOutcome restart = PrepareDataFolder(in);
     EXPECT_TRUE(restart.databaseReplaced);
-    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), "fresh image");
+    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), DatabaseBytes("fresh image"));
     EXPECT_EQ(ReadFileBytes(data / "seldora.ini"), ToGbk(before)); // the key is spent, nothing else moved
 
-    WriteFileAtomically(data / "newdata.dll", "names of the new run");
+    WriteFileAtomically(data / "newdata.dll", DatabaseBytes("names of the new run"));
     EXPECT_FALSE(PrepareDataFolder(in).databaseReplaced);
-    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), "names of the new run");
+    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), DatabaseBytes("names of the new run"));
 }
 
 TEST(DataFolder, AskingForInitialDataWithoutASettingsFileStartsOne) {
@@ -181,4 +184,38 @@ TEST(DataFolder, AskingForInitialDataFailsWithoutTouchingWhatItCannotRead) {
     EXPECT_TRUE(fs::is_directory(dir / "unreadable" / "seldora.ini"));
     EXPECT_FALSE(RequestInitialData(dir / "missing folder"));
     EXPECT_FALSE(RequestInitialData({}));
+TEST(DataFolder, AnEmptyDatabaseIsWrittenAgainAndOneThatIsNoDatabaseIsMovedAside) {
+    test::TempDir dir;
+    const std::string image = PackBlob(DatabaseBytes("fresh image"));
+    auto in = Inputs(dir, {dir / "root"}, image);
+    const fs::path data = DataDirOf(dir / "root");
+
+    test::WriteText(data / "newdata.dll", "");
+    StartupOutcome emptied = PrepareDataFolder(in);
+    EXPECT_TRUE(emptied.databaseReplaced);
+    EXPECT_TRUE(emptied.databaseMovedAside.empty()) << "an empty file holds nothing to keep";
+    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), DatabaseBytes("fresh image"));
+
+    test::WriteText(data / "newdata.dll", "not a database, but perhaps the user's only copy");
+    test::WriteText(data / "newdata.dll-wal", "its log");
+    StartupOutcome damaged = PrepareDataFolder(in);
+    EXPECT_TRUE(damaged.databaseReplaced);
+    ASSERT_FALSE(damaged.databaseMovedAside.empty());
+    EXPECT_EQ(damaged.databaseMovedAside.parent_path(), data);
+    EXPECT_NE(damaged.databaseMovedAside.filename().string().find(".bad"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(damaged.databaseMovedAside), "not a database, but perhaps the user's only copy");
+    EXPECT_EQ(ReadFileBytes(damaged.databaseMovedAside.string() + "-wal"), "its log");
+    EXPECT_EQ(ReadFileBytes(data / "newdata.dll"), DatabaseBytes("fresh image"));
+    EXPECT_FALSE(fs::exists(data / "newdata.dll-wal"));
+    EXPECT_NE(DatabaseMovedMessage(damaged.databaseMovedAside).find(damaged.databaseMovedAside.string()),
+              std::string::npos);
+
+    // The same start again moves nothing: the fresh file is a database.
+    EXPECT_TRUE(PrepareDataFolder(in).databaseMovedAside.empty());
+    // A second damaged file in the same second gets a name of its own.
+    test::WriteText(data / "newdata.dll", "damaged again");
+    const fs::path second = PrepareDataFolder(in).databaseMovedAside;
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(second, damaged.databaseMovedAside);
+    EXPECT_EQ(ReadFileBytes(damaged.databaseMovedAside), "not a database, but perhaps the user's only copy");
 }

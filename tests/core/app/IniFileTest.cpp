@@ -43,7 +43,7 @@ TEST(IniFile, LinesItDoesNotChangeAreWrittenBackAsTheyWere) {
     ini.setValue("其他", "y", "2");
     ini.setValue("个人信息", "年", "2020");
     EXPECT_EQ(ini.toText(), "top=1\r\n# hand note\r\n[个人信息]\r\n姓氏 = 张 \r\n\r\n  [其他]  \r\nnoise\r\nx=1\r\ny=2\r\n\r\n"
-                            "[个人信息]\r\n年=2020\r\n年=2020\r\n\r\n");
+                            "[个人信息]\r\n年=2014\r\n年=2020\r\n\r\n");
     EXPECT_EQ(ini.value("个人信息", "年"), "2020");
 }
 

@@ -107,6 +107,54 @@ TEST(ProfileSave, EachCheckRefusesWithItsMessageAndFocus) {
              p.fixedPosition = "3";
          },
          nullptr, ProfileField::None},
+        // Only Chinese characters that GBK holds have strokes and elements; "a张a" is 4 bytes like a compound.
+        {"emoji surname", [](BabyProfile& p) { p.surname = "😀"; }, "姓氏只能填写汉字", ProfileField::Surname},
+        {"surname outside GBK", [](BabyProfile& p) { p.surname = "𠀀"; }, "姓氏只能填写汉字", ProfileField::Surname},
+        {"Latin surname", [](BabyProfile& p) { p.surname = "ab"; }, "姓氏只能填写汉字", ProfileField::Surname},
+        {"apostrophe", [](BabyProfile& p) { p.surname = "O'"; }, "姓氏只能填写汉字", ProfileField::Surname},
+        {"mixed, 3 bytes", [](BabyProfile& p) { p.surname = "张a"; }, "姓氏只能填写汉字", ProfileField::Surname},
+        {"mixed, 4 bytes", [](BabyProfile& p) { p.surname = "a张a"; }, "姓氏只能填写汉字", ProfileField::Surname},
+        {"full-width space is removed", [](BabyProfile& p) { p.surname = "\u3000张\u00A0"; }, nullptr,
+         ProfileField::None},
+        {"fixed emoji",
+         [](BabyProfile& p) {
+             p.fixedEnabled = true;
+             p.fixedCharacter = "😀";
+         },
+         "勾选自定义某字时，请输入一个汉字", ProfileField::FixedCharacter},
+        {"fixed Latin letters",
+         [](BabyProfile& p) {
+             p.fixedEnabled = true;
+             p.fixedCharacter = "ab";
+         },
+         "勾选自定义某字时，请输入一个汉字", ProfileField::FixedCharacter},
+        {"impossible date",
+         [](BabyProfile& p) {
+             p.month = "02";
+             p.day = "30";
+         },
+         "出生日期不存在：2014年02月30日，请重新选择", ProfileField::BirthDate},
+        {"April 31", [](BabyProfile& p) { p.month = "04", p.day = "31"; }, "出生日期不存在：2014年04月31日，请重新选择",
+         ProfileField::BirthDate},
+        {"leap day", [](BabyProfile& p) { p.year = "2016", p.month = "02", p.day = "29"; }, nullptr,
+         ProfileField::None},
+        // Values the page's lists cannot hold, as a command line may give them.
+        {"month 13", [](BabyProfile& p) { p.month = "13"; }, "出生月份应为 01 到 12：13", ProfileField::BirthDate},
+        {"day 45", [](BabyProfile& p) { p.day = "45"; }, "出生日应为 01 到 31：45", ProfileField::BirthDate},
+        {"hour 25", [](BabyProfile& p) { p.hour = "25"; }, "出生时应为 00 到 23：25", ProfileField::BirthDate},
+        {"minute 61", [](BabyProfile& p) { p.minute = "61"; }, "出生分应为 00 到 59：61", ProfileField::BirthDate},
+        {"year 1969", [](BabyProfile& p) { p.year = "1969"; }, "出生年份应为 1970 到 2060：1969",
+         ProfileField::BirthDate},
+        {"year 2061", [](BabyProfile& p) { p.year = "2061"; }, "出生年份应为 1970 到 2060：2061",
+         ProfileField::BirthDate},
+        {"length 五字", [](BabyProfile& p) { p.nameLength = "五字"; }, "名字总长应为 二字、三字 或 四字",
+         ProfileField::NameLength},
+        {"position 9", [](BabyProfile& p) { p.fixedPosition = "9"; }, "限定的位置应为第 2、3 或 4 个字",
+         ProfileField::FixedPosition},
+        {"line break in the surname", [](BabyProfile& p) { p.surname = "\n[x]"; }, "姓氏不能包含换行等控制字符",
+         ProfileField::Surname},
+        {"tab in the fixed character", [](BabyProfile& p) { p.fixedCharacter = "玉\t"; },
+         "限定字不能包含换行等控制字符", ProfileField::FixedCharacter},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -234,4 +282,42 @@ TEST(SurnameElements, LocksTheSurnamesElementsAndReleasesThemOnChange) {
     EXPECT_EQ(p.elementLocked, (std::array<bool, 5>{}));
     ApplySurnameElements(p, "王", element); // no element known: nothing locked
     EXPECT_EQ(p.elementLocked, (std::array<bool, 5>{}));
+}
+
+TEST(ProfileSave, EveryKindOfSpaceIsRemovedBeforeTheChecks) {
+    test::TempDir dir;
+    test::FakeDialogs dialogs;
+    BabyProfile p = Valid();
+    p.surname = "\u3000张\u2002"; // an input method's full-width space, an en space
+    p.fixedEnabled = true;
+    p.fixedCharacter = "\u00A0玉\u3000";
+    ASSERT_TRUE(SaveProfile(p, dir.path(), dialogs, TestHooks()).saved);
+    EXPECT_EQ(p.surname, "张") << "a single surname, not a compound one";
+    EXPECT_EQ(ReadStoredProfile(dir / "seldora.ini")->surname, "张");
+    EXPECT_EQ(ReadStoredProfile(dir / "seldora.ini")->fixedCharacter, "玉");
+}
+
+TEST(ProfileSave, KeepsTheLinesOfTheSettingsFileItDoesNotOwn) {
+    test::TempDir dir;
+    test::FakeDialogs dialogs;
+    test::WriteText(dir / "seldora.ini", ToGbk("; 我的备注\r\n[个人信息]\r\n姓氏=李\r\n初始数据=\r\n\r\n[窗口]\r\n宽=900\r\n"));
+    BabyProfile p = Valid();
+    ASSERT_TRUE(SaveProfile(p, dir.path(), dialogs, TestHooks()).saved);
+    const std::string text = FromGbk(*ReadFileBytes(dir / "seldora.ini"));
+    EXPECT_EQ(text.rfind("; 我的备注\r\n[个人信息]\r\n姓氏=张\r\n初始数据=\r\n几个字=三字\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("农历23时处理=否\r\n\r\n[窗口]\r\n宽=900\r\n"), std::string::npos) << text;
+}
+
+TEST(SettingsFile, OneThatCannotBeReadIsNamedAndNeverOverwritten) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "seldora.ini"); // a folder where the file should be
+    EXPECT_FALSE(ReadStoredProfile(dir / "seldora.ini"));
+    const std::string problem = SettingsFileProblem(dir / "seldora.ini");
+    EXPECT_NE(problem.find((dir / "seldora.ini").string()), std::string::npos) << problem;
+    EXPECT_EQ(SettingsFileProblem(dir / "missing.ini"), "") << "a missing file is the first start, not a fault";
+
+    test::FakeDialogs dialogs;
+    BabyProfile p = Valid();
+    EXPECT_FALSE(SaveProfile(p, dir.path(), dialogs, TestHooks()).saved);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "seldora.ini"));
 }

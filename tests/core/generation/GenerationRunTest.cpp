@@ -150,6 +150,58 @@ TEST_F(GenerationRunTest, ASettingErrorEndsTheRunAfterOneMessageWithoutRows) {
     EXPECT_EQ(m_db.countNames(), 0);
 }
 
+TEST_F(GenerationRunTest, ASurnameOrFixedTextNoNameCanBeScoredWithEndsTheRunUnscored) {
+    struct Case {
+        const char* surname;
+        const char* fixed; // "" for none
+        const char* error;
+    };
+    const Case cases[] = {
+        {"欧阳明", "", "姓氏不能超过3个字"},
+        {"😀", "", "姓氏只能填写汉字"},
+        {"ab", "", "姓氏只能填写汉字"},
+        {"", "", "请输入姓氏"},
+        {"李", "a", "勾选自定义某字时，请输入一个汉字"},
+    };
+    for (const Case& c : cases) {
+        int scored = 0;
+        m_fake.scoreOf = [&](const std::string&) { return ++scored, 70; };
+        CandidateJudge judge = m_fake.judge();
+        GenerationSettings s = Settings(NameShape::Boy3, "三字");
+        s.surname = c.surname;
+        if (*c.fixed) s.fixed = {true, "3", c.fixed};
+        GenerationRun run(s, GenerationMode::Classic, m_generated, m_random, judge, &m_db);
+        std::string error;
+        EXPECT_TRUE(RunAll(run, GenerationMode::Classic, &error).empty()) << c.surname;
+        EXPECT_EQ(error, c.error) << c.surname;
+        EXPECT_EQ(scored, 0) << c.surname;
+        EXPECT_EQ(m_db.countNames(), 0) << c.surname;
+    }
+}
+
+TEST_F(GenerationRunTest, AFixedTextThatMakesTheNameTooLongIsNeverScored) {
+    // The fixed text goes in as typed; in a four-character name two of them make five characters.
+    int scored = 0;
+    m_fake.scoreOf = [&](const std::string&) { return ++scored, 70; };
+    CandidateJudge judge = m_fake.judge();
+    GenerationSettings s = Settings(NameShape::Boy4, "四字");
+    s.fixed = {true, "3", "玉兰"};
+    GenerationRun run(s, GenerationMode::Classic, m_generated, m_random, judge, &m_db);
+    run.limitAttempts(50);
+    EXPECT_TRUE(RunAll(run, GenerationMode::Classic).empty());
+    EXPECT_EQ(scored, 0);
+    EXPECT_EQ(m_db.countNames(), 0);
+
+    // In a three-character name the same text still makes a four-character name, which has grids.
+    GenerationSettings three = Settings(NameShape::Boy3, "三字");
+    three.fixed = {true, "2", "玉兰"};
+    GenerationRun shorter(three, GenerationMode::Classic, m_generated, m_random, judge, &m_db);
+    shorter.limitAttempts(5);
+    const auto rows = RunAll(shorter, GenerationMode::Classic);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].record.name.rfind("李玉兰", 0), 0u);
+}
+
 TEST_F(GenerationRunTest, StopEndsTheRunBetweenAttempts) {
     CandidateJudge judge = m_fake.judge();
     GenerationRun run(Settings(NameShape::Boy3, "三字"), GenerationMode::Classic, m_generated, m_random, judge, &m_db);

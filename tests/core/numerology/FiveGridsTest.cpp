@@ -53,8 +53,9 @@ TEST(FiveGridsTest, LengthsWithoutALayoutGiveEmptyGrids) {
         EXPECT_FALSE(g.valid) << name.size();
         EXPECT_EQ(g.text(), "");
     }
-    for (const char* name : {"", "张", "张三四五六", "张三四五六七", "ab", "张a", "Ann", "   "})
+    for (const char* name : {"", "张", "张三四五六", "张三四五六七", "ab", "张a", "Ann", "   ", "张😀三", "张𠀀", "张三，"})
         EXPECT_FALSE(ComputeFiveGrids(name, "张").valid) << name;
+    EXPECT_TRUE(ComputeFiveGrids("张\u3000三", "张").valid) << "a full-width space is a space";
 }
 
 TEST(FiveGridsTest, TextIsTheStoredOrder) {

@@ -3,6 +3,7 @@
 #include "core/text/Utf8.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace seldora;
 
@@ -39,6 +40,31 @@ TEST(Utf8, SplitsAndTrims) {
     EXPECT_FALSE(IsHanCodePoint(U'a'));
 }
 
+TEST(Gbk, HanziAreTheChineseCharactersGbkHolds) {
+    struct Case {
+        const char* text;
+        bool hanzi;
+    };
+    const Case cases[] = {
+        {"张", true},   {"欧阳", true}, {"鿏", false} /* after GBK's block */, {"𠀀", false}, {"㐀", false},
+        {"😀", false},  {"a", false},   {"张a", false}, {"O'", false}, {"，", false} /* punctuation */,
+        {"", false},    {"\u3000", false}, {"兀", true}, {"龥", true} /* the last of the unified block in GBK */,
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsGbkHanziText(c.text), c.hanzi) << c.text;
+    // Every character GBK encodes in two bytes in the main block is accepted.
+    int accepted = 0;
+    for (char32_t cp = 0x4E00; cp <= 0x9FA5; ++cp) accepted += IsGbkHanzi(cp) ? 1 : 0;
+    EXPECT_EQ(accepted, 0x9FA5 - 0x4E00 + 1);
+}
+
+TEST(Utf8, EveryKindOfSpaceIsRemovedAndControlCharactersAreFound) {
+    EXPECT_EQ(RemoveSpaces("\u3000张\u00A0三\t\u2003 "), "张三");
+    EXPECT_EQ(RemoveSpaces("张\u200B三\uFEFF"), "张三");
+    EXPECT_EQ(RemoveSpaces("a\nb"), "a\nb") << "a line break is no space: it is refused, not hidden";
+    for (const char* text : {"\n[x]", "a\rb", "\x7F", "\u0085", "\t"}) EXPECT_TRUE(HasControlCharacter(text)) << text;
+    for (const char* text : {"", "张三", "\u3000", "a b"}) EXPECT_FALSE(HasControlCharacter(text)) << text;
+}
+
 TEST(PackedBlob, RoundTripsAndWritesTheDocumentedHeader) {
     const std::string data(100000, 'x');
     const std::string blob = PackBlob(data);
@@ -62,4 +88,27 @@ TEST(PackedBlob, DamagedInputGivesEmptyResult) {
                                    std::string()}) {
         EXPECT_EQ(UnpackBlob(bad), "");
     }
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(PackedBlob, AClaimedLengthIsNotReservedBeforeTheStreamYieldsIt) {
+    // One patched header claiming 300 MB in front of a stream of a few bytes.
+    std::string blob = PackBlob("a few bytes");
+    const uint32_t claimed = 300u * 1024 * 1024;
+    for (int i = 0; i < 4; ++i) blob[4 + i] = static_cast<char>((claimed >> (8 * i)) & 0xFF);
+    const long before = PeakResidentKilobytes();
+    EXPECT_EQ(UnpackBlob(blob), "");
+    EXPECT_LT(PeakResidentKilobytes() - before, 64L * 1024) << "kilobytes of peak memory grew";
+
+    // A stream longer than its header says stops at the claimed length and is refused.
+    std::string longer = PackBlob(std::string(200000, 'y'));
+    longer[4] = 0x10, longer[5] = 0x27, longer[6] = 0, longer[7] = 0; // claims 10000 bytes
+    EXPECT_EQ(UnpackBlob(longer), "");
+    const std::string big(3 * 65536 + 17, 'z');
+    EXPECT_EQ(UnpackBlob(PackBlob(big)), big) << "grows over several steps";
 }
