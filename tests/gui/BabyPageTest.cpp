@@ -142,6 +142,14 @@ TEST(BabyPage, RefusedSaveShowsItsMessageFocusesTheControlAndWritesNothing) {
              for (const char* box : {"选择框3", "选择框4", "选择框5"}) f.find<QCheckBox>(box)->setChecked(true);
          },
          "可包含五行个数超过名字总个数，请重新选择！", nullptr},
+        {"😀", nullptr, "姓氏只能填写汉字", "编辑框姓氏"},
+        {"a张a", nullptr, "姓氏只能填写汉字", "编辑框姓氏"},
+        {"张",
+         [](WindowFixture& f) {
+             Pick(f, "组合框月1", "02");
+             Pick(f, "组合框日1", "30");
+         },
+         "出生日期不存在：2014年02月30日，请重新选择", "组合框日1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -212,4 +220,26 @@ TEST(BabyPage, FixedCharacterSwitchAndHiddenGroups) {
         EXPECT_EQ(group23->isVisible(), c.elements) << c.key;
         EXPECT_EQ(group24->isVisible(), c.rule23) << c.key;
     }
+}
+
+TEST(BabyPage, AFullWidthSpaceMakesNoCompoundSurnameAndTheGroupsHaveTheirCaptions) {
+    WindowFixture f;
+    f.find<QLineEdit>("编辑框姓氏")->setText(QString::fromUtf8("\u3000张"));
+    EXPECT_EQ(ElementMarks(f), "...L.") << "the element of 张 alone";
+    ClickSave(f);
+    EXPECT_EQ(ReadStoredProfile(f.context.dataDir / kSettingsFileName)->surname, "张");
+    EXPECT_EQ(f.find<QGroupBox>("分组框24")->title(), Q("23时处理："));
+    EXPECT_EQ(f.find<QGroupBox>("分组框23")->title(), Q("包含五行："));
+}
+
+TEST(BabyPage, UsesTheWidthOfAWideWindow) {
+    WindowFixture f;
+    f.window->resize(1400, 720);
+    f.window->ShowTab(1);
+    QApplication::processEvents();
+    const QWidget* page = f.window->babyPage();
+    const QWidget* group = f.find<QGroupBox>("分组框23");
+    // The option groups stand beside the form, in the right half of the page.
+    EXPECT_GT(group->mapTo(page, QPoint(0, 0)).x(), page->width() / 3);
+    EXPECT_GT(group->mapTo(page, QPoint(group->width(), 0)).x(), page->width() * 3 / 4);
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -129,4 +130,47 @@ TEST_F(GenerationPagesTest, AnEmptySurnameSendsTheUserToTheBabyPage) {
     m_pages->StartGeneration();
     EXPECT_EQ(m_window->currentTab(), MainWindow::kBabyPage);
     EXPECT_FALSE(m_pages->controller().runActive());
+}
+
+TEST_F(GenerationPagesTest, EachPagesGenerateAgainButtonRunsItsOwnModeIntoItsOwnPage) {
+    m_pages->selectMode(GenerationMode::Star);
+    m_window->ShowTab(MainWindow::kClassicPage);
+    m_window->findChild<QPushButton*>(QStringLiteral("按钮经典生成"))->click();
+    WaitForRunEnd();
+    EXPECT_GT(m_pages->classicList()->count(), 0);
+    EXPECT_EQ(m_pages->starList()->rowCount(), 0) << "the star list got nothing";
+    NameDatabase& db = *m_session->context().database;
+    EXPECT_EQ(db.namesOfSurname("李", "明星").size(), 0u);
+    EXPECT_EQ(db.namesOfSurname("李", "经典").size(), static_cast<size_t>(m_pages->classicList()->count()));
+
+    m_pages->selectMode(GenerationMode::Classic);
+    m_window->findChild<QPushButton*>(QStringLiteral("按钮高分模式生成"))->click();
+    WaitForRunEnd();
+    EXPECT_GT(m_pages->highScoreList()->rowCount(), 0);
+    for (int row = 0; row < m_pages->highScoreList()->rowCount(); ++row)
+        EXPECT_GE(m_pages->highScoreList()->recordAt(row).score, 90) << "the high-score threshold, not the classic one";
+}
+
+TEST_F(GenerationPagesTest, ASurnameNoNameCanBeScoredWithIsRefusedAndNothingStored) {
+    m_window->babyPage()->surnameBox()->setText(QStringLiteral("欧阳明"));
+    m_pages->StartGeneration();
+    WaitForRunEnd();
+    EXPECT_EQ(m_pages->classicList()->count(), 0);
+    ASSERT_FALSE(m_dialogs.messages.empty());
+    EXPECT_EQ(m_dialogs.messages.back().text, "姓氏不能超过3个字");
+    EXPECT_EQ(m_session->context().database->countNames(), 0);
+}
+
+TEST_F(GenerationPagesTest, ResultColumnsAreAsWideAsTheirLongestText) {
+    m_pages->selectMode(GenerationMode::HighScore);
+    m_pages->StartGeneration();
+    WaitForRunEnd();
+    ResultList* list = m_pages->highScoreList();
+    ASSERT_GT(list->rowCount(), 0);
+    const QFontMetrics metrics(list->font());
+    for (int column = 0; column < list->columnCount(); ++column)
+        for (int row = 0; row < list->rowCount(); ++row)
+            EXPECT_GE(list->columnWidth(column), metrics.horizontalAdvance(list->topLevelItem(row)->text(column)))
+                << "column " << column;
+    EXPECT_FALSE(list->header()->stretchLastSection()) << "the score column does not stretch over empty space";
 }

@@ -103,3 +103,20 @@ TEST(MainWindow, TabChangeMovesTheHintHidesTheFloatingBoxAndTellsThePages) {
     EXPECT_TRUE(f.window->page(0)->isAncestorOf(hint));
     EXPECT_EQ(changes, (std::vector<int>{5, 0}));
 }
+
+TEST(MainWindow, KeepsItsStartingSizeOnEveryPage) {
+    WindowFixture f;
+    f.window->resize(1100, 720);
+    QApplication::processEvents();
+    const QSize start = f.window->size();
+    EXPECT_EQ(start, QSize(1100, 720));
+    for (int i = 0; i < gui::MainWindow::kPageCount; ++i) {
+        f.window->ShowTab(i);
+        QApplication::processEvents();
+        EXPECT_EQ(f.window->size(), start) << "page " << i;
+        EXPECT_LE(f.window->minimumSizeHint().height(), start.height()) << "page " << i;
+    }
+    f.window->setStatusMessage(QString(300, QChar(0x5B57)));
+    QApplication::processEvents();
+    EXPECT_EQ(f.window->size(), start) << "a long status message";
+}

@@ -84,12 +84,29 @@ TEST(Session, FirstStartWithoutProfileAsksForTheBabyInformation) {
 
 TEST(Session, DatabaseThatCannotBeOpenedIsReportedInTheStatusBar) {
     SessionFixture f;
-    WriteText(f.dataDir() / kDatabaseFileName, "this is not a database");
+    // Starts like a database, so it is not moved aside, but its pages are garbage.
+    WriteText(f.dataDir() / kDatabaseFileName, std::string("SQLite format 3\0", 16) + std::string(4096, 'x'));
     f.start();
     EXPECT_FALSE(f.session->databaseOpen());
     const QString status = f.window->statusMessage();
     EXPECT_TRUE(status.contains(QString::fromStdString((f.dataDir() / kDatabaseFileName).string()))) << status.toStdString();
     EXPECT_TRUE(status.contains(Q("异常处理"))) << status.toStdString();
+}
+
+TEST(Session, AFileThatIsNoDatabaseIsMovedAsideAndAnUnreadableSettingsFileNamedInTheStatusBar) {
+    SessionFixture f;
+    WriteText(f.dataDir() / kDatabaseFileName, "this is not a database");
+    fs::create_directories(f.dataDir() / kSettingsFileName);
+    f.start();
+    EXPECT_TRUE(f.session->databaseOpen()) << "a fresh database was written";
+    const QString status = f.window->statusMessage();
+    EXPECT_TRUE(status.contains(Q("原文件已移到 ") + QString::fromStdString(f.dataDir().string()))) << status.toStdString();
+    EXPECT_TRUE(status.contains(Q("设置文件无法读取：") + QString::fromStdString((f.dataDir() / kSettingsFileName).string())))
+        << status.toStdString();
+    // However long, the message does not widen the window: it is cut and shown whole as the tooltip.
+    auto* part1 = f.window->findChild<QLabel*>(Q("状态条1部分1"));
+    EXPECT_EQ(part1->toolTip(), status);
+    EXPECT_LE(f.window->minimumSizeHint().width(), 1100);
 }
 
 TEST(Session, ShutdownJoinsEveryWorkerBeforeTheDatabaseCloses) {
@@ -157,6 +174,23 @@ TEST(DesktopIntegration, TemporaryFolderIsMatchedByWholeComponents) {
         {"/opt/seldora", "/tmp", false},       {"/tmp/../opt/x", "/tmp", false}, {"/opt/x", "", false},
     };
     for (const Case& c : cases) EXPECT_EQ(gui::IsInsideFolder(c.folder, c.temp), c.inside) << c.folder << " in " << c.temp;
+}
+
+TEST(DesktopIntegration, OnlyAnArchiveManagersExtractionFolderCountsAsNotUnpacked) {
+    struct Case {
+        const char* folder;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"/tmp/seldora/build", false},       // a clone in the temporary folder
+        {"/tmp/tmp.Xa81/seldora/build", false},
+        {"/tmp", false},
+        {"/tmp/.fr-Ab12Cd/seldora", true},   // File Roller, Engrampa
+        {"/tmp/xa-Ab12Cd/seldora/bin", true}, // Xarchiver
+        {"/tmp/.fr-", false},
+        {"/home/a/.fr-x/seldora", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(gui::IsArchiveExtractionFolder(c.folder, "/tmp"), c.refused) << c.folder;
 }
 
 TEST(DesktopIntegration, LauncherQuotesTheProgramPath) {

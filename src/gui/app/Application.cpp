@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <cstdio>
 
 namespace seldora::gui {
@@ -25,10 +28,21 @@ std::filesystem::path Canonical(const QString& path) {
 
 } // namespace
 
+bool InstallQtTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 int RunApplication(int argc, char** argv) {
     QApplication app(argc, argv);
+    // No display name: the window manager would append it to every caption.
     QApplication::setApplicationName(QStringLiteral("seldora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Norvel取名软件"));
+    if (!InstallQtTranslations()) std::fprintf(stderr, "Qt's Chinese translations (qtbase_zh_CN) were not found\n");
     // Every start shows the default theme; a skin chosen in the skin window lasts until the program ends.
     ApplyTheme(kDefaultTheme);
 
@@ -43,7 +57,7 @@ int RunApplication(int argc, char** argv) {
 
     // A folder given on the command line is a deliberate (portable or test) run: the desktop stays alone.
     if (!arguments->dataRoot) {
-        if (IsInsideFolder(programDir, Canonical(QDir::tempPath()))) {
+        if (IsArchiveExtractionFolder(programDir, Canonical(QDir::tempPath()))) {
             QMessageBox::information(nullptr, QStringLiteral("友情提示："),
                                      QStringLiteral("〖Norvel取名软件提示您〗请解压后再运行本软件"));
             return 0;

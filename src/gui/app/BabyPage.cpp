@@ -104,7 +104,7 @@ void BabyPage::buildControls() {
         m_elements[i] = Named(new QCheckBox(QString::fromUtf8(kElements[i])), name.c_str());
     }
     m_matchFavourable = Named(new QCheckBox(QStringLiteral("自动匹配喜用神")), "选择框2");
-    m_rule23Group = Named(new QGroupBox(QStringLiteral("农历23时处理")), "分组框24");
+    m_rule23Group = Named(new QGroupBox(QStringLiteral("23时处理：")), "分组框24");
     m_rule23 = Named(
         new QCheckBox(QStringLiteral("勾选后，按农历历法，23时出生的宝宝，农历日期将计算为为第二天的子时")),
         "选择框1");
@@ -165,21 +165,28 @@ void BabyPage::buildControls() {
     buttons->addWidget(bazi);
     buttons->addStretch(1);
 
-    auto* column = new QVBoxLayout;
-    column->addLayout(heading);
-    column->addSpacing(8);
-    column->addLayout(form);
-    column->addSpacing(8);
-    column->addWidget(m_elementGroup);
-    column->addWidget(m_rule23Group);
-    column->addSpacing(8);
-    column->addLayout(buttons);
-    column->addStretch(1);
+    // The form on the left, the two option groups on the right; on a narrow window they still fit side by
+    // side, on a wide one both columns share the room.
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addSpacing(16);
+    left->addLayout(buttons);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_elementGroup);
+    right->addWidget(m_rule23Group);
+    right->addStretch(1);
 
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(24, 16, 24, 16);
-    outer->addLayout(column);
-    outer->addStretch(1);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(24, 16, 24, 16);
+    grid->setHorizontalSpacing(32);
+    grid->setVerticalSpacing(12);
+    grid->addLayout(heading, 0, 0, 1, 2);
+    grid->addLayout(left, 1, 0);
+    grid->addLayout(right, 1, 1);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    grid->setRowStretch(1, 1);
 }
 
 BabyProfile BabyPage::profile() const {
@@ -232,6 +239,7 @@ void BabyPage::focusField(ProfileField field) {
     case ProfileField::FixedCharacter: target = m_fixedCharacter; break;
     case ProfileField::NameLength: target = m_nameLength; break;
     case ProfileField::FixedPosition: target = m_fixedPosition; break;
+    case ProfileField::BirthDate: target = m_day; break;
     case ProfileField::None: break;
     }
     if (target) target->setFocus(Qt::OtherFocusReason);

@@ -17,6 +17,16 @@ bool IsInsideFolder(const fs::path& folder, const fs::path& temp) {
     return true;
 }
 
+bool IsArchiveExtractionFolder(const fs::path& folder, const fs::path& temp) {
+    if (!IsInsideFolder(folder, temp)) return false;
+    const fs::path below = folder.lexically_normal().lexically_relative(temp.lexically_normal());
+    if (below.empty() || below == ".") return false;
+    const std::string first = below.begin()->string();
+    for (const char* prefix : {".fr-", "xa-"})
+        if (first.rfind(prefix, 0) == 0 && first.size() > std::char_traits<char>::length(prefix)) return true;
+    return false;
+}
+
 std::string DesktopEntryText(const fs::path& executable) {
     // Exec takes a quoted argument in which " ` $ \ are escaped by a backslash; the key's value is a
     // string, where a backslash is itself written doubled.

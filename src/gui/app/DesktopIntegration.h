@@ -1,6 +1,7 @@
 #pragma once
-// Where the program sits on the desktop: the launcher on the desktop and the refusal to run from a
-// temporary folder (an archive viewer's unpack area, which it would lose at the next clean-up).
+// Where the program sits on the desktop: the launcher on the desktop and the refusal to run from an archive
+// manager's own extraction folder (which it empties once the viewer closes). A program anywhere else in
+// the temporary folder, a clone of the sources for instance, runs normally.
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,10 @@ inline constexpr const char* kLauncherFileName = "Norvel取名软件.desktop";
 
 // Whether `folder` is `temp` or lies below it (compared by whole path components).
 bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& temp);
+
+// Whether `folder` lies in a folder an archive manager unpacks into for viewing, directly below `temp`:
+// ".fr-XXXXXX" of File Roller and Engrampa, "xa-XXXXXX" of Xarchiver.
+bool IsArchiveExtractionFolder(const std::filesystem::path& folder, const std::filesystem::path& temp);
 
 // The freedesktop launcher that starts `executable`, its path quoted for the Exec key.
 std::string DesktopEntryText(const std::filesystem::path& executable);

@@ -58,6 +58,22 @@ QIcon GlyphIcon(const QString& glyph, const QColor& colour) {
     return QIcon(pixmap);
 }
 
+// Status-bar part 1: a long message never widens the window; it is cut with "…" where it does not fit
+// and shown whole as the tooltip.
+class StatusLabel : public QLabel {
+public:
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
+    }
+};
+
 } // namespace
 
 MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
@@ -179,7 +195,7 @@ void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("状态条1"));
     bar->setSizeGripEnabled(true);
-    m_statusPart1 = new QLabel;
+    m_statusPart1 = new StatusLabel;
     m_statusPart1->setObjectName(QStringLiteral("状态条1部分1"));
     m_statusPart2 = new QLabel(QString::fromUtf8(kUsageHint));
     m_statusPart2->setObjectName(QStringLiteral("状态条1部分2"));
@@ -246,7 +262,10 @@ QVBoxLayout* MainWindow::pageLayout(int index) const {
     return p ? static_cast<QVBoxLayout*>(p->layout()) : nullptr;
 }
 
-void MainWindow::setStatusMessage(const QString& text) { m_statusPart1->setText(text); }
+void MainWindow::setStatusMessage(const QString& text) {
+    m_statusPart1->setText(text);
+    m_statusPart1->setToolTip(text);
+}
 QString MainWindow::statusMessage() const { return m_statusPart1->text(); }
 
 void MainWindow::onTabChanged(int index) {

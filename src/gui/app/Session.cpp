@@ -51,12 +51,16 @@ Session::Session(const SessionArguments& arguments, fs::path programDir, Dialogs
         m_problem = "无法建立数据文件夹（" + roots + "），宝宝信息和名字都不能保存。请检查文件夹权限，或用 --data-root 指定可写的文件夹。";
         return;
     }
-    m_stored = ReadStoredProfile(m_outcome.dataDir / kSettingsFileName);
+    const fs::path settings = m_outcome.dataDir / kSettingsFileName;
+    m_stored = ReadStoredProfile(settings);
+    auto note = [this](const std::string& text) { m_problem += (m_problem.empty() ? "" : "；") + text; };
+    if (const std::string problem = SettingsFileProblem(settings); !problem.empty()) note(problem);
+    if (!m_outcome.databaseMovedAside.empty()) note(DatabaseMovedMessage(m_outcome.databaseMovedAside));
     const fs::path database = m_outcome.dataDir / kDatabaseFileName;
     if (!m_database.open(database)) {
         // Without the database no list, score or dictionary works: say so and where to turn.
-        m_problem = "数据库文件无法打开：" + database.string() +
-                    "。请点击“异常处理”，按“数据库链接异常”页的说明恢复数据库后重新运行软件。";
+        note("数据库文件无法打开：" + database.string() +
+             "。请点击“异常处理”，按“数据库链接异常”页的说明恢复数据库后重新运行软件。");
     }
 }
 

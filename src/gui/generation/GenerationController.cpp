@@ -23,7 +23,7 @@ GenerationController::GenerationController(AppContext& context, QObject* parent)
 
 GenerationController::~GenerationController() = default;
 
-bool GenerationController::startRun(GenerationMode mode, const BabyProfile& profile) {
+bool GenerationController::startRun(GenerationMode mode, const BabyProfile& profile, RunRouting routing) {
     if (runActive()) {
         if (m_context.dialogs) m_context.dialogs->message("名字生成中……");
         return false;
@@ -37,6 +37,7 @@ bool GenerationController::startRun(GenerationMode mode, const BabyProfile& prof
     settings.elements = profile.elements;
     settings.star = mode == GenerationMode::Star;
     m_runMode = mode;
+    m_routing = routing;
     m_run = std::make_unique<GenerationRun>(settings, mode, m_generated, m_random, m_judge, m_context.database);
 
     const RunParameters parameters = RunParametersOf(mode);
@@ -55,7 +56,7 @@ void GenerationController::step() {
     if (!m_run) return;
     // Switching among the three pool modes during a run routes the remaining attempts to the new mode's
     // list; the other modes have no list of this kind, so the run keeps its own then.
-    GenerationMode mode = m_modeReader ? m_modeReader() : m_runMode;
+    GenerationMode mode = m_modeReader && m_routing == RunRouting::FollowModeChoice ? m_modeReader() : m_runMode;
     if (mode != GenerationMode::Classic && mode != GenerationMode::HighScore && mode != GenerationMode::Star)
         mode = m_runMode;
     std::vector<NameRecord> rows;

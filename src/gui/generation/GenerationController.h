@@ -14,6 +14,10 @@
 
 namespace seldora::gui {
 
+// Where a run's rows go: the main button's run follows the mode choice of page 0 attempt by attempt; a
+// result page's "再次生成" runs its own mode into its own page whatever is chosen there.
+enum class RunRouting { FollowModeChoice, OwnPage };
+
 class GenerationController : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +28,7 @@ public:
     bool runActive() const { return m_run != nullptr; }
 
     // Starts a run of `mode` for the profile. Refused with "名字生成中……" while a run is going.
-    bool startRun(GenerationMode mode, const BabyProfile& profile);
+    bool startRun(GenerationMode mode, const BabyProfile& profile, RunRouting routing = RunRouting::FollowModeChoice);
     // The stop button: the run ends after the attempt in progress.
     void stop();
     // The profile was saved: names produced before may come again.
@@ -52,6 +56,7 @@ private:
     Random m_random;
     std::unique_ptr<GenerationRun> m_run;
     GenerationMode m_runMode = GenerationMode::Classic;
+    RunRouting m_routing = RunRouting::FollowModeChoice;
     std::function<GenerationMode()> m_modeReader;
     QTimer m_timer;
 };

@@ -125,7 +125,7 @@ void GenerationPages::buildClassicPage() {
     m_classicList->setGridSize(QSize(96, 28));
     m_classicList->setUniformItemSizes(true);
     QPushButton* again = Button("再次生成", "按钮经典生成");
-    connect(again, &QPushButton::clicked, this, [this] { RunGeneration(GenerationMode::Classic); });
+    connect(again, &QPushButton::clicked, this, [this] { RunGeneration(GenerationMode::Classic, RunRouting::OwnPage); });
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kClassicPage);
     layout->addWidget(m_classicList, 1);
     layout->addLayout(ButtonRow({again}));
@@ -134,7 +134,8 @@ void GenerationPages::buildClassicPage() {
 void GenerationPages::buildHighScorePage() {
     m_highScoreList = new ResultList(QStringLiteral("超级列表框高分模式"), QStringLiteral("五格_天人地外总"));
     QPushButton* again = Button("再次生成", "按钮高分模式生成");
-    connect(again, &QPushButton::clicked, this, [this] { RunGeneration(GenerationMode::HighScore); });
+    connect(again, &QPushButton::clicked, this,
+            [this] { RunGeneration(GenerationMode::HighScore, RunRouting::OwnPage); });
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kHighScorePage);
     layout->addWidget(m_highScoreList, 1);
     layout->addLayout(ButtonRow({again}));
@@ -143,7 +144,7 @@ void GenerationPages::buildHighScorePage() {
 void GenerationPages::buildStarPage() {
     m_starList = new ResultList(QStringLiteral("超级列表框明星模式"), QStringLiteral("五格"));
     QPushButton* again = Button("再次生成", "按钮11");
-    connect(again, &QPushButton::clicked, this, &GenerationPages::StartStar);
+    connect(again, &QPushButton::clicked, this, [this] { StartStar(RunRouting::OwnPage); });
     QPushButton* copy = Button("复制名字", "按钮复制名字");
     connect(copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(StarListText(*m_starList)); });
@@ -233,7 +234,7 @@ void GenerationPages::StartGeneration() {
     }
 }
 
-void GenerationPages::StartStar() {
+void GenerationPages::StartStar(RunRouting routing) {
     if (m_controller->runActive()) {
         m_window.context().dialogs->message("名字生成中……");
         return;
@@ -242,10 +243,10 @@ void GenerationPages::StartStar() {
     // The gender buttons are exclusive and one is always chosen once the page exists; without a profile
     // reader there is no gender to draw for.
     if (!m_window.context().currentProfile) return;
-    RunGeneration(GenerationMode::Star);
+    RunGeneration(GenerationMode::Star, routing);
 }
 
-void GenerationPages::RunGeneration(GenerationMode mode) {
+void GenerationPages::RunGeneration(GenerationMode mode, RunRouting routing) {
     if (m_controller->runActive()) {
         m_window.context().dialogs->message("名字生成中……");
         return;
@@ -256,7 +257,7 @@ void GenerationPages::RunGeneration(GenerationMode mode) {
     case GenerationMode::Star: m_starList->clear(); break;
     default: return;
     }
-    m_controller->startRun(mode, m_window.context().currentProfile());
+    m_controller->startRun(mode, m_window.context().currentProfile(), routing);
 }
 
 void GenerationPages::onRunStarted(GenerationMode, const QStringList& notes) {

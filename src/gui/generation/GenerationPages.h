@@ -25,9 +25,9 @@ public:
     // The handler of "3、生成名字".
     void StartGeneration();
     // One run of a pool mode into its list; the list is emptied first. Refused while a run is going.
-    void RunGeneration(GenerationMode mode);
+    void RunGeneration(GenerationMode mode, RunRouting routing = RunRouting::FollowModeChoice);
     // The star start: a run only when a gender is chosen.
-    void StartStar();
+    void StartStar(RunRouting routing = RunRouting::FollowModeChoice);
 
     GenerationMode selectedMode() const;
     void selectMode(GenerationMode mode);

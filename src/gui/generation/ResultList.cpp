@@ -6,6 +6,7 @@ namespace seldora::gui {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+constexpr int kCellPadding = 16;
 } // namespace
 
 ResultList::ResultList(const QString& objectName, const QString& gridTitle, QWidget* parent) : QTreeWidget(parent) {
@@ -15,9 +16,20 @@ ResultList::ResultList(const QString& objectName, const QString& gridTitle, QWid
     setAlternatingRowColors(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHeaderLabels({"序号", "名字", "汉字拼音", "汉字五行", "汉字笔画", "康熙笔画", gridTitle, "评分"});
-    const int widths[] = {50, 90, 130, 100, 90, 90, 130, 50};
-    for (int i = 0; i < 8; ++i) setColumnWidth(i, widths[i]);
-    header()->setStretchLastSection(true);
+    // Columns start at their titles' width and grow with their widest text (fitToContent).
+    header()->setStretchLastSection(false);
+    for (int i = 0; i < columnCount(); ++i)
+        setColumnWidth(i, header()->fontMetrics().horizontalAdvance(headerItem()->text(i)) + 2 * kCellPadding);
+}
+
+void ResultList::fitToContent(const QList<QTreeWidgetItem*>& items) {
+    const QFontMetrics metrics(font());
+    for (int column = 0; column < columnCount(); ++column) {
+        int width = columnWidth(column);
+        for (const QTreeWidgetItem* item : items)
+            width = std::max(width, metrics.horizontalAdvance(item->text(column)) + kCellPadding);
+        setColumnWidth(column, width);
+    }
 }
 
 void ResultList::appendRecords(const std::vector<NameRecord>& records) {
@@ -27,6 +39,7 @@ void ResultList::appendRecords(const std::vector<NameRecord>& records) {
         items << new QTreeWidgetItem(QStringList{QString::number(++number), Q(r.name), Q(r.pinyin), Q(r.elements),
                                                  Q(r.strokes), Q(r.kangxi), Q(r.grids), QString::number(r.score)});
     addTopLevelItems(items);
+    fitToContent(items);
     if (!items.isEmpty()) scrollToItem(items.last());
 }
 

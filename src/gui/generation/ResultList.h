@@ -18,6 +18,10 @@ public:
     // The record of a row, read back from its cells.
     NameRecord recordAt(int row) const;
     int rowCount() const { return topLevelItemCount(); }
+
+private:
+    // Widens each column to the widest of its texts among `items`; columns never shrink while rows stay.
+    void fitToContent(const QList<QTreeWidgetItem*>& items);
 };
 
 // The text "复制名字" puts on the clipboard: per row, two spaces before each of 名字, 汉字五行, 汉字笔画,
