@@ -139,6 +139,8 @@ TEST_F(GenerationPagesTest, EachPagesGenerateAgainButtonRunsItsOwnModeIntoItsOwn
     WaitForRunEnd();
     EXPECT_GT(m_pages->classicList()->count(), 0);
     EXPECT_EQ(m_pages->starList()->rowCount(), 0) << "the star list got nothing";
+    EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("标签名字已生成数"))->text(), QStringLiteral("0"))
+        << "nor its counters";
     NameDatabase& db = *m_session->context().database;
     EXPECT_EQ(db.namesOfSurname("李", "明星").size(), 0u);
     EXPECT_EQ(db.namesOfSurname("李", "经典").size(), static_cast<size_t>(m_pages->classicList()->count()));

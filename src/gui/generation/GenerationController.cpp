@@ -52,13 +52,18 @@ void GenerationController::stop() {
     if (m_run) m_run->stop();
 }
 
-void GenerationController::step() {
-    if (!m_run) return;
+GenerationMode GenerationController::listMode() const {
+    if (!m_modeReader || m_routing == RunRouting::OwnPage) return m_runMode;
     // Switching among the three pool modes during a run routes the remaining attempts to the new mode's
     // list; the other modes have no list of this kind, so the run keeps its own then.
-    GenerationMode mode = m_modeReader && m_routing == RunRouting::FollowModeChoice ? m_modeReader() : m_runMode;
-    if (mode != GenerationMode::Classic && mode != GenerationMode::HighScore && mode != GenerationMode::Star)
-        mode = m_runMode;
+    const GenerationMode mode = m_modeReader();
+    const bool pool = mode == GenerationMode::Classic || mode == GenerationMode::HighScore || mode == GenerationMode::Star;
+    return pool ? mode : m_runMode;
+}
+
+void GenerationController::step() {
+    if (!m_run) return;
+    const GenerationMode mode = listMode();
     std::vector<NameRecord> rows;
     std::string error;
     QElapsedTimer clock;

@@ -34,6 +34,10 @@ public:
     // The profile was saved: names produced before may come again.
     void clearGeneratedNames() { m_generated.clear(); }
 
+    // The list the running run's rows go to now: the run's own, or the selected pool mode when it follows
+    // the mode choice.
+    GenerationMode listMode() const;
+
     // The mode selected now; read before every batch, it routes the rows and sets the threshold.
     void setModeReader(std::function<GenerationMode()> reader) { m_modeReader = std::move(reader); }
     void setSeed(uint64_t seed) { m_random = Random(seed); }

@@ -281,7 +281,7 @@ void GenerationPages::onRows(GenerationMode mode, const std::vector<NameRecord>&
 }
 
 void GenerationPages::onProgress(int done, int attempts) {
-    if (selectedMode() != GenerationMode::Star) return;
+    if (m_controller->listMode() != GenerationMode::Star) return;
     m_starDone->setText(QString::number(done));
     m_starLeft->setText(QString::number(attempts - done));
 }
