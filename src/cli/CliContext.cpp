@@ -62,6 +62,18 @@ std::optional<std::string> CliContext::option(const std::string& name) const {
     return it->second;
 }
 
+int CliContext::integerOption(const std::string& name, int fallback, int low, int high) const {
+    auto v = option(name);
+    if (!v) return fallback;
+    try {
+        size_t used = 0;
+        const long long n = std::stoll(*v, &used);
+        if (used == v->size() && n >= low && n <= high) return static_cast<int>(n);
+    } catch (const std::exception&) {
+    }
+    throw CliError{name + " 应为 " + std::to_string(low) + " 到 " + std::to_string(high) + " 之间的整数"};
+}
+
 std::vector<std::string> CliContext::inputs() const {
     if (batch()) {
         std::vector<std::string> lines;

@@ -31,6 +31,8 @@ public:
     // "--name value" options; flags ("--name" alone) read as "".
     std::optional<std::string> option(const std::string& name) const;
     bool flag(const std::string& name) const { return option(name).has_value(); }
+    // An integer option in low..high, `fallback` when absent; anything else is refused.
+    int integerOption(const std::string& name, int fallback, int low, int high) const;
     bool json() const { return m_json; }
 
     // Positional arguments, or one per line from standard input when the only one is "-".
@@ -94,5 +96,6 @@ void AddGenerationCommands(std::vector<CliCommand>& commands);
 void AddNumerologyCommands(std::vector<CliCommand>& commands);
 void AddCalendarCommands(std::vector<CliCommand>& commands);
 void AddFunToolCommands(std::vector<CliCommand>& commands);
+void AddZiWeiCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

@@ -19,18 +19,6 @@ GenerationMode ModeOf(const std::string& text) {
     throw CliError{"--mode 应为 经典、高分 或 明星"};
 }
 
-int IntegerOption(const CliContext& ctx, const std::string& name, int fallback, int low, int high) {
-    auto v = ctx.option(name);
-    if (!v) return fallback;
-    try {
-        size_t used = 0;
-        const long long n = std::stoll(*v, &used);
-        if (used == v->size() && n >= low && n <= high) return static_cast<int>(n);
-    } catch (const std::exception&) {
-    }
-    throw CliError{name + " 应为 " + std::to_string(low) + " 到 " + std::to_string(high) + " 之间的整数"};
-}
-
 // The profile of the options, refused where the window's save refuses it (without writing anything).
 BabyProfile ProfileFrom(const CliContext& ctx) {
     BabyProfile p;
@@ -71,8 +59,8 @@ int Generate(CliContext& ctx) {
     const GenerationMode mode = ModeOf(ctx.option("--mode").value_or("经典"));
     GenerationSettings settings = SettingsFrom(ProfileFrom(ctx));
     settings.star = mode == GenerationMode::Star;
-    const int attempts = IntegerOption(ctx, "--attempts", RunParametersOf(mode).attempts, 1, 1000000);
-    const int seed = IntegerOption(ctx, "--seed", 0, 0, 2147483647);
+    const int attempts = ctx.integerOption("--attempts", RunParametersOf(mode).attempts, 1, 1000000);
+    const int seed = ctx.integerOption("--seed", 0, 0, 2147483647);
 
     NameDatabase& db = ctx.database();
     NumerologyTables tables(db);

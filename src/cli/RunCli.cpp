@@ -17,6 +17,7 @@ std::vector<CliCommand> AllCommands() {
     AddNumerologyCommands(commands);
     AddCalendarCommands(commands);
     AddFunToolCommands(commands);
+    AddZiWeiCommands(commands);
     return commands;
 }
 

@@ -9,6 +9,7 @@
 #include "gui/numerology/NumerologyPages.h"
 #include "gui/calendar/BaziReportPage.h"
 #include "gui/divination/FunToolsPage.h"
+#include "gui/ziwei/ZiWeiPage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -98,6 +99,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(paren
     AttachFunToolsPage(*this);
     AttachNumerologyPages(*this);
     AttachSupportWindows(*this);
+    AttachZiWeiPage(*this);
     onTabChanged(m_tabs->currentIndex());
     ShowTab(kModePage);
 }

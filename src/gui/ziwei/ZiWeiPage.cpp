@@ -1,0 +1,213 @@
+#include "gui/ziwei/ZiWeiPage.h"
+
+#include "core/ziwei/ZiWeiBirthText.h"
+#include "core/ziwei/ZiWeiRendering.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/WidgetText.h"
+#include "gui/ziwei/ZiWeiChartView.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextCursor>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace seldora::gui {
+
+namespace {
+
+constexpr const char* kTitle = "紫微排盘";
+
+template <typename W> W* Named(W* widget, const QString& objectName) {
+    widget->setObjectName(objectName);
+    return widget;
+}
+
+QComboBox* NumberCombo(int index, int first, int last, const QString& initial) {
+    auto* combo = Named(new QComboBox, QStringLiteral("组合框紫微斗数排盘%1").arg(index));
+    // Editable like the original boxes: a typed text is read, and refused when it is no date.
+    combo->setEditable(true);
+    for (int i = first; i <= last; ++i) combo->addItem(QString::number(i));
+    SetComboText(combo, initial);
+    combo->setMinimumContentsLength(index == 1 ? 4 : 2);
+    return combo;
+}
+
+// A group of exclusive radio buttons, each with the detail value it stands for as its id.
+QGroupBox* ChoiceGroup(const QString& caption, const QString& prefix, const std::vector<std::pair<const char*, int>>& choices,
+                       QButtonGroup* group, int checked) {
+    auto* box = Named(new QGroupBox(caption), caption);
+    auto* layout = new QVBoxLayout(box);
+    layout->setSpacing(2);
+    for (const auto& [text, id] : choices) {
+        auto* button = Named(new QRadioButton(QString::fromUtf8(text)), prefix + QString::number(id));
+        group->addButton(button, id);
+        button->setChecked(id == checked);
+        layout->addWidget(button);
+    }
+    return box;
+}
+
+} // namespace
+
+ZiWeiPage::ZiWeiPage(AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_minute([] { return QTime::currentTime().minute(); }) {
+    setObjectName(QStringLiteral("紫微排盘页"));
+    buildControls();
+}
+
+QFont ZiWeiPage::GridFont() {
+    QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
+    font.setStyleHint(QFont::TypeWriter);
+    // Scaled to a pixel size the face's advances of 500 and 1000 units come out a little short, and not
+    // by the same amount; full hinting puts them on whole pixels, 7 and 14 at an even size.
+    font.setPixelSize(14);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    // A character the face lacks must not come from a proportional face: that would shift the grid.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+void ZiWeiPage::buildControls() {
+    m_date = {NumberCombo(1, kZiWeiFirstYear, kZiWeiLastYear, QStringLiteral("2016")),
+              NumberCombo(2, 1, 12, QStringLiteral("1")), NumberCombo(3, 1, 31, QStringLiteral("1")),
+              NumberCombo(4, 0, 23, QStringLiteral("0"))};
+    auto* dateRow = new QGridLayout;
+    const char* units[4] = {"年", "月", "日", "时"};
+    for (int i = 0; i < 4; ++i) {
+        dateRow->addWidget(m_date[i], i / 2, i % 2 * 2);
+        dateRow->addWidget(new QLabel(QString::fromUtf8(units[i])), i / 2, i % 2 * 2 + 1);
+    }
+
+    auto* male = Named(new QRadioButton(QStringLiteral("男命")), QStringLiteral("单选框男命"));
+    m_female = Named(new QRadioButton(QStringLiteral("女命")), QStringLiteral("单选框女命"));
+    auto* gender = new QButtonGroup(this);
+    gender->addButton(male);
+    gender->addButton(m_female);
+    male->setChecked(true);
+    auto* genderRow = new QHBoxLayout;
+    genderRow->addWidget(male);
+    genderRow->addWidget(m_female);
+    genderRow->addStretch(1);
+
+    m_chartDetail = new QButtonGroup(this);
+    m_starDetail = new QButtonGroup(this);
+    auto* chartGroup = ChoiceGroup(QStringLiteral("命盘详细度"), QStringLiteral("单选框命盘"),
+                                   {{"完整盘(90颗星) ", 3}, {"常见盘(66颗星) ", 2}, {"简盘(35颗星) ", 1}, {"极简盘(30颗星) ", 0}},
+                                   m_chartDetail, 3);
+    auto* starGroup = ChoiceGroup(QStringLiteral("星曜详细度"), QStringLiteral("单选框星曜"),
+                                  {{"辅曜星等  ", 3}, {"正曜星等 ", 2}, {"增长生十二运", 1}, {"忽略 ", 0}}, m_starDetail, 3);
+
+    auto* ok = Named(new QPushButton(QStringLiteral("确定")), QStringLiteral("按钮确定"));
+    connect(ok, &QPushButton::clicked, this, &ZiWeiPage::build);
+
+    // The drawn chart beside the text grid; printing belongs to the drawing.
+    auto* asText = Named(new QPushButton(QStringLiteral("文字盘")), QStringLiteral("按钮文字盘"));
+    auto* asDrawing = Named(new QPushButton(QStringLiteral("图形盘")), QStringLiteral("按钮图形盘"));
+    for (QPushButton* b : {asText, asDrawing}) b->setCheckable(true);
+    auto* viewChoice = new QButtonGroup(this);
+    viewChoice->addButton(asText, 0);
+    viewChoice->addButton(asDrawing, 1);
+    asText->setChecked(true);
+    connect(viewChoice, &QButtonGroup::idClicked, this, [this](int id) { showDrawing(id == 1); });
+    m_print = Named(new QPushButton(QStringLiteral("打印图形盘…")), QStringLiteral("按钮打印紫微盘"));
+    m_print->setEnabled(false);
+    connect(m_print, &QPushButton::clicked, this, &ZiWeiPage::print);
+
+    m_text = Named(new QTextEdit, QStringLiteral("编辑框紫微斗数排盘"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QTextEdit::NoWrap);
+    m_text->setAcceptRichText(false);
+    m_text->setFont(GridFont());
+    m_view = new ZiWeiChartView;
+    m_views = new QStackedWidget;
+    m_views->addWidget(m_text);
+    m_views->addWidget(m_view);
+
+    auto* panel = new QWidget;
+    panel->setMaximumWidth(240);
+    auto* controls = new QVBoxLayout(panel);
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->addLayout(dateRow);
+    controls->addLayout(genderRow);
+    controls->addWidget(chartGroup);
+    controls->addWidget(starGroup);
+    controls->addWidget(ok);
+    controls->addSpacing(12);
+    auto* views = new QHBoxLayout;
+    views->addWidget(asText);
+    views->addWidget(asDrawing);
+    controls->addLayout(views);
+    controls->addWidget(m_print);
+    controls->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    layout->addWidget(m_views, 1);
+}
+
+ChartDetail ZiWeiPage::chartDetail() const { return std::max(0, m_chartDetail->checkedId()); }
+StarDetail ZiWeiPage::starDetail() const { return std::max(0, m_starDetail->checkedId()); }
+
+void ZiWeiPage::build() {
+    const auto text = [this](int i) { return m_date[i]->currentText().toStdString(); };
+    const ZiWeiBirthReading reading = ReadZiWeiBirth(text(0), text(1), text(2), text(3), m_minute());
+    if (!reading.problem.empty()) {
+        if (m_context.dialogs) m_context.dialogs->message(reading.problem, kTitle);
+        return;
+    }
+    ZiWeiInput input;
+    input.birth = reading.birth;
+    input.isFemale = m_female->isChecked();
+    input.chartDetail = chartDetail();
+    input.starDetail = starDetail();
+    const auto chart = BuildZiWeiChart(input);
+    if (!chart) return; // the reading above has refused every such moment
+    // The grid's lines end in CR LF; the box keeps plain line breaks.
+    m_text->setPlainText(QString::fromStdString(RenderZiWeiChart(*chart)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Lines a pixel more than an em apart: the vertical strokes of the grid join up, the characters keep clear.
+    QTextCursor all(m_text->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat lines;
+    lines.setLineHeight(GridFont().pixelSize() + 1, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(lines);
+    m_view->setChart(*chart);
+    m_print->setEnabled(true);
+}
+
+void ZiWeiPage::showDrawing(bool drawing) {
+    m_views->setCurrentIndex(drawing ? 1 : 0);
+    if (auto* button = findChild<QPushButton*>(drawing ? QStringLiteral("按钮图形盘") : QStringLiteral("按钮文字盘")))
+        button->setChecked(true);
+}
+
+void ZiWeiPage::print() {
+    if (!m_view->chart()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("打印紫微盘"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!m_view->printTo(printer) && m_context.dialogs)
+        m_context.dialogs->message("无法打印紫微盘：打印机没有接受这一页。", kTitle);
+}
+
+ZiWeiPage* AttachZiWeiPage(MainWindow& window) {
+    auto* page = new ZiWeiPage(window.context());
+    window.pageLayout(MainWindow::kZiWeiPage)->addWidget(page);
+    return page;
+}
+
+} // namespace seldora::gui

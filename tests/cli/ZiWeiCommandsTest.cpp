@@ -1,0 +1,89 @@
+#include "cli/CliContext.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+using namespace seldora;
+
+namespace {
+
+struct Output {
+    int code;
+    std::string text, err;
+};
+
+Output RunZiWei(std::vector<std::string> args) {
+    args.insert(args.begin(), "ziwei");
+    std::ostringstream out, err;
+    const int code = cli::RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+nlohmann::json JsonOf(std::vector<std::string> args) {
+    args.insert(args.begin(), "--json");
+    const Output run = RunZiWei(args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    return run.code == 0 ? nlohmann::json::parse(run.text) : nlohmann::json{};
+}
+
+} // namespace
+
+TEST(ZiWeiCommand, JsonHoldsTheLinesPalacesBureauAndStars) {
+    const auto j = JsonOf({"1990-05-20", "12"});
+    ASSERT_EQ(j["lines"].size(), 33u);
+    EXPECT_EQ(j["lines"][0], "┌──────────┬──────────┬──────────┬──────────┐");
+    EXPECT_EQ(j["lines"][12].get<std::string>().find("1990-05-20 12:00") != std::string::npos, true);
+    EXPECT_EQ(j["ming_palace"], "亥");
+    EXPECT_EQ(j["body_palace"], "亥");
+    EXPECT_EQ(j["bureau"], "土五局(屋上土)");
+    EXPECT_EQ(j["bureau_number"], 5);
+    EXPECT_EQ(j["stars"].size(), 62u);
+    EXPECT_EQ(j["stars"]["紫微"], "亥");
+    EXPECT_EQ(j["stars"]["天府"], "巳");
+
+    EXPECT_EQ(JsonOf({"1990-05-20", "12", "--chart", "0"})["stars"].size(), 26u);
+    EXPECT_EQ(JsonOf({"1990-05-20", "12", "--chart", "1"})["stars"].size(), 31u);
+    const auto woman = JsonOf({"2020-05-23", "0", "--female", "--minute", "7", "--stars", "0"});
+    EXPECT_EQ(woman["bureau"], "金四局(白蜡金)");
+    EXPECT_EQ(woman["ming_palace"], "巳");
+    EXPECT_NE(woman["lines"][12].get<std::string>().find("2020-05-23 00:07"), std::string::npos);
+    EXPECT_NE(woman["lines"][16].get<std::string>().find("阳女"), std::string::npos);
+}
+
+TEST(ZiWeiCommand, PrintsTheThirtyThreeLines) {
+    const Output run = RunZiWei({"1990-05-20", "12"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::istringstream in(run.text);
+    int count = 0;
+    for (std::string line; std::getline(in, line); ++count) EXPECT_EQ(line.find('\r'), std::string::npos);
+    EXPECT_EQ(count, 33);
+}
+
+TEST(ZiWeiCommand, RefusesWhatThePageRefuses) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"2016-04-31", "12"}, "公历 2016 年 4 月没有 31 日，请重新选择日期。"},
+        {{"1901-01-01", "12"}, "公历 1901-01-01 超出了农历换算的范围，无法排盘。"},
+        {{"1900-06-01", "12"}, "年份应为 1901 到 2050 之间的整数：1900"},
+        {{"2051-06-01", "12"}, "年份应为 1901 到 2050 之间的整数：2051"},
+        {{"2016-01-01", "24"}, "时辰应为 0 到 23 之间的整数：24"},
+        {{"2016-01-01", "noon"}, "时辰应为 0 到 23 之间的整数：noon"},
+        {{"2016-01-01"}, "用法：ziwei 1990-05-20 12 [--minute M] [--female] [--chart 0..3] [--stars 0..3]"},
+        {{"2016/01/01", "1"}, "用法：ziwei 1990-05-20 12 [--minute M] [--female] [--chart 0..3] [--stars 0..3]"},
+        {{"2016-01-01", "1", "--minute", "60"}, "--minute 应为 0 到 59 之间的整数"},
+        {{"2016-01-01", "1", "--chart", "4"}, "--chart 应为 0 到 3 之间的整数"},
+        {{"2016-01-01", "1", "--stars", "-1"}, "--stars 应为 0 到 3 之间的整数"},
+        {{"2016-01-01", "1", "--male"}, "未知选项：--male"},
+    };
+    for (const Case& c : cases) {
+        const Output run = RunZiWei(c.args);
+        EXPECT_EQ(run.code, 2) << c.message;
+        EXPECT_EQ(run.err, std::string(c.message) + "\n");
+        EXPECT_EQ(run.text, "");
+    }
+}
