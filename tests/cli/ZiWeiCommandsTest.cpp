@@ -50,6 +50,10 @@ TEST(ZiWeiCommand, JsonHoldsTheLinesPalacesBureauAndStars) {
     EXPECT_EQ(woman["ming_palace"], "巳");
     EXPECT_NE(woman["lines"][12].get<std::string>().find("2020-05-23 00:07"), std::string::npos);
     EXPECT_NE(woman["lines"][16].get<std::string>().find("阳女"), std::string::npos);
+    // The last year of the page.
+    const auto last = JsonOf({"2050-12-31", "23"});
+    EXPECT_EQ(last["lines"].size(), 33u);
+    EXPECT_NE(last["lines"][14].get<std::string>().find("庚午年冬月"), std::string::npos);
 }
 
 TEST(ZiWeiCommand, PrintsTheThirtyThreeLines) {

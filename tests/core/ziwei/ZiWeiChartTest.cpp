@@ -131,8 +131,8 @@ TEST(ZiWeiChart, DetailDecidesTheStarsAndTheRings) {
 }
 
 TEST(ZiWeiChart, EveryBirthOfTheCalendarGivesAConsistentChart) {
-    // Every 13th day from 1901 to 2048 at a changing hour: the wrapped positions, the bureau and the placement.
-    for (std::int64_t d = DayNumber(1901, 2, 19); d <= DayNumber(2048, 12, 31); d += 13) {
+    // Every 13th day from 1901 to 2050 at a changing hour: the wrapped positions, the bureau and the placement.
+    for (std::int64_t d = DayNumber(1901, 2, 19); d <= DayNumber(2050, 12, 31); d += 13) {
         ZiWeiInput input = ZiWeiBirth("2000-01-01 0", d % 2 == 0);
         input.birth = DateOfDayNumber(d);
         input.birth.hour = static_cast<int>(d % 24);
@@ -271,17 +271,21 @@ TEST(ZiWeiAnnotation, BrightnessFollowsTheStarDetail) {
     }
 }
 
-TEST(ZiWeiChart, EveryYearThePageOffersIsChartedWhereTheCalendarConverts) {
-    // The page offers 1901–2050; a year the lunar calendar does not reach is refused with a message.
+TEST(ZiWeiChart, EveryYearThePageOffersIsCharted) {
+    // The page offers 1901–2050 and the lunar calendar reaches all of it, from its first day 1901-02-19.
     for (int year = 1901; year <= 2050; ++year) {
         const ZiWeiInput input = ZiWeiBirth((std::to_string(year) + "-06-15 12").c_str());
-        const std::string problem = ZiWeiMomentProblem(input.birth);
-        if (SolarToLunar(input.birth)) {
-            EXPECT_EQ(problem, "") << year;
-            EXPECT_TRUE(BuildZiWeiChart(input).has_value()) << year;
-        } else {
-            EXPECT_EQ(problem, "公历 " + std::to_string(year) + "-06-15 超出了农历换算的范围，无法排盘。");
-            EXPECT_FALSE(BuildZiWeiChart(input).has_value()) << year;
-        }
+        EXPECT_EQ(ZiWeiMomentProblem(input.birth), "") << year;
+        EXPECT_TRUE(BuildZiWeiChart(input).has_value()) << year;
     }
+    // 2050-06-15 is 庚午 year, fourth month, day 26 again, as 1990-05-20 was: at the same hour the palaces
+    // and stars are those of the 1990 chart; only the entered date and its pillars differ.
+    const ZiWeiChart later = FinishedChart(ZiWeiBirth("2050-06-15 12"));
+    const ZiWeiChart earlier = FinishedChart(ZiWeiBirth("1990-05-20 12"));
+    EXPECT_EQ(later.lunar, (LunarDate{2050, 4, 26, false}));
+    EXPECT_EQ(later.bureau, "土五局(屋上土)");
+    EXPECT_EQ(later.mingPalace, BranchIndexOf("亥"));
+    for (int b = 1; b <= 12; ++b) EXPECT_EQ(later.cell(b).fields, earlier.cell(b).fields) << b;
+    EXPECT_EQ(GanzhiText(later.pillars.month), "壬午");
+    EXPECT_EQ(ZiWeiMomentProblem(ZiWeiBirth("2050-12-31 23").birth), "");
 }

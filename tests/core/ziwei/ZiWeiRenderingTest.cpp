@@ -38,7 +38,7 @@ constexpr int kNameLines[] = {7, 8, 14, 15, 22, 23, 31, 32}; // 1-based line num
 
 TEST(ZiWeiRendering, EveryLineIsNinetyBytesAtEveryDetail) {
     const char* births[] = {"1990-05-20 12", "2020-05-23 0", "2016-01-01 23", "1984-02-04 12", "1901-02-19 0",
-                            "2048-12-31 23", "1949-10-01 15", "2000-02-29 7"};
+                            "2048-12-31 23", "1949-10-01 15", "2000-02-29 7", "2050-12-31 23"};
     for (const char* birth : births) {
         for (bool female : {false, true}) {
             for (int chart = 0; chart <= 3; ++chart) {
