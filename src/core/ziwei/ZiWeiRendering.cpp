@@ -62,9 +62,10 @@ Gaps GapsOf(int branch) {
     }
 }
 
+// Field 1 read as a stem number; nothing for a text that is not 1 … 10.
 std::string StemCharacter(const std::string& field) {
-    const std::string digits = field.find_first_not_of("0123456789") == std::string::npos ? field : "";
-    return digits.empty() || digits.size() > 2 ? "" : StemText(std::stoi(digits));
+    const bool number = !field.empty() && field.size() <= 2 && field.find_first_not_of("0123456789") == std::string::npos;
+    return number ? StemText(std::stoi(field)) : "";
 }
 
 std::string FirstNameLine(const ZiWeiChart& c, int branch) {

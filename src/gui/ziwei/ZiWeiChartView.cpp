@@ -5,7 +5,6 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace seldora::gui {
 
