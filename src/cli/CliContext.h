@@ -97,5 +97,6 @@ void AddNumerologyCommands(std::vector<CliCommand>& commands);
 void AddCalendarCommands(std::vector<CliCommand>& commands);
 void AddFunToolCommands(std::vector<CliCommand>& commands);
 void AddZiWeiCommands(std::vector<CliCommand>& commands);
+void AddLunarClockCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

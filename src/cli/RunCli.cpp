@@ -18,6 +18,7 @@ std::vector<CliCommand> AllCommands() {
     AddCalendarCommands(commands);
     AddFunToolCommands(commands);
     AddZiWeiCommands(commands);
+    AddLunarClockCommands(commands);
     return commands;
 }
 

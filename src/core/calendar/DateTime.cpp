@@ -76,6 +76,20 @@ DateTime AddHours(const DateTime& value, int hours) {
     return Normalized(shifted);
 }
 
+std::int64_t SecondsOf(const DateTime& v) {
+    return DayNumber(v.year, v.month, v.day) * 86400 + static_cast<std::int64_t>(v.hour) * 3600 +
+           static_cast<std::int64_t>(v.minute) * 60 + v.second;
+}
+
+DateTime DateTimeOfSeconds(std::int64_t seconds) {
+    DateTime result = DateOfDayNumber(FloorDiv(seconds, 86400));
+    const std::int64_t rest = FloorMod(seconds, 86400);
+    result.hour = static_cast<int>(rest / 3600);
+    result.minute = static_cast<int>(rest / 60 % 60);
+    result.second = static_cast<int>(rest % 60);
+    return result;
+}
+
 std::string ToText(const DateTime& v) {
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", v.year, v.month, v.day, v.hour, v.minute, v.second);

@@ -30,6 +30,11 @@ DateTime Normalized(const DateTime& value);
 
 DateTime AddHours(const DateTime& value, int hours);
 
+// Seconds from 1901-01-01 00:00:00 to the (normalized) date-time, and back: differences of date-times and
+// moments some seconds away are plain arithmetic on these.
+std::int64_t SecondsOf(const DateTime& value);
+DateTime DateTimeOfSeconds(std::int64_t seconds);
+
 // "YYYY-MM-DD HH:MM:SS".
 std::string ToText(const DateTime& value);
 

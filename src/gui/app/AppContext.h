@@ -5,6 +5,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/ProfileHooks.h"
 #include "core/db/NameDatabase.h"
+#include "core/divination/Platform.h"
 #include "gui/app/WorkerRegistry.h"
 
 #include <atomic>
@@ -19,6 +20,8 @@ struct AppContext {
     std::filesystem::path dataDir;
     NameDatabase* database = nullptr; // never null once the window exists; may be closed
     Dialogs* dialogs = nullptr;
+    // The system clock and shutdown: the real ones only on a normal start, a recording stand-in otherwise.
+    Platform* platform = nullptr;
     std::filesystem::path programDir; // where the reset marker "run.ini" goes
     ProfileHooks hooks;               // character elements and the favourable element of a birth moment
 

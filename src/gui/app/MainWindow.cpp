@@ -10,6 +10,7 @@
 #include "gui/calendar/BaziReportPage.h"
 #include "gui/divination/FunToolsPage.h"
 #include "gui/ziwei/ZiWeiPage.h"
+#include "gui/divination/LunarClockTool.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,6 +101,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(paren
     AttachNumerologyPages(*this);
     AttachSupportWindows(*this);
     AttachZiWeiPage(*this);
+    AttachLunarClock(*this);
     onTabChanged(m_tabs->currentIndex());
     ShowTab(kModePage);
 }

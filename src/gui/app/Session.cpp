@@ -1,6 +1,8 @@
 #include "gui/app/Session.h"
 
 #include "core/app/EmbeddedData.h"
+#include "core/divination/RecordingPlatform.h"
+#include "core/divination/SystemPlatform.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 #include "gui/app/BabyPage.h"
@@ -8,6 +10,8 @@
 #include "gui/app/MainWindow.h"
 #include "gui/app/SurnameOriginLookup.h"
 
+#include <QGuiApplication>
+#include <cstdlib>
 
 namespace seldora::gui {
 
@@ -33,6 +37,15 @@ std::optional<SessionArguments> ParseSessionArguments(const QStringList& argumen
 
 Session::Session(const SessionArguments& arguments, fs::path programDir, Dialogs& dialogs) {
     m_context.dialogs = &dialogs;
+    // The display in use: the variable when set, otherwise what the application chose (-platform).
+    const QByteArray qpa = qgetenv("QT_QPA_PLATFORM");
+    const std::string display = qpa.isEmpty() ? QGuiApplication::platformName().toStdString() : qpa.toStdString();
+    if (UsesSystemPlatform(arguments.dataRoot.has_value(), display.c_str(), std::getenv("CI"))) {
+        m_platform = std::make_unique<SystemPlatform>();
+    } else {
+        m_platform = std::make_unique<RecordingPlatform>();
+    }
+    m_context.platform = m_platform.get();
     m_context.database = &m_database;
     m_context.programDir = std::move(programDir);
     m_context.hooks = DefaultProfileHooks();
@@ -65,6 +78,8 @@ Session::Session(const SessionArguments& arguments, fs::path programDir, Dialogs
 }
 
 Session::~Session() { shutdown(); }
+
+bool Session::usesSystemPlatform() const { return dynamic_cast<SystemPlatform*>(m_platform.get()) != nullptr; }
 
 void Session::attach(MainWindow& window) {
     if (m_stored) window.loadProfile(*m_stored);

@@ -37,6 +37,8 @@ public:
     const StartupOutcome& outcome() const { return m_outcome; }
     const std::optional<StoredProfile>& storedProfile() const { return m_stored; }
     bool databaseOpen() const { return m_database.isOpen(); }
+    // Whether this run acts on the computer's clock and power (a normal start only).
+    bool usesSystemPlatform() const;
     // What went wrong at start, for status-bar part 1; empty when the data folder and database are fine.
     const std::string& startupProblem() const { return m_problem; }
 
@@ -50,6 +52,7 @@ public:
 
 private:
     NameDatabase m_database;
+    std::unique_ptr<Platform> m_platform;
     AppContext m_context;
     StartupOutcome m_outcome;
     std::optional<StoredProfile> m_stored;
