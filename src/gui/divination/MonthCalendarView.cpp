@@ -98,7 +98,7 @@ void MonthCalendarView::stepMonth(int direction) {
 QString MonthCalendarView::caption() const { return m_caption->text(); }
 
 void MonthCalendarView::rebuild() {
-    m_grid->setCells(cellsOf(m_selected), m_selected, m_lunarLabels);
+    m_grid->setCells(cellsOf(m_selected), m_selected, m_lunarLabels, m_view == View::Lunar);
     if (m_view == View::Gregorian) {
         m_caption->setText(QStringLiteral("%1年%2月").arg(m_selected.year).arg(m_selected.month));
     } else if (const auto lunar = SolarToLunar(m_selected)) {

@@ -1,5 +1,8 @@
 #include "gui/divination/MonthGridView.h"
 
+#include "core/calendar/SolarTermTable.h"
+#include "core/divination/LunarClockTexts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,10 +22,12 @@ MonthGridView::MonthGridView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void MonthGridView::setCells(std::vector<MonthCell> cells, const DateTime& selected, bool lunarLabels) {
+void MonthGridView::setCells(std::vector<MonthCell> cells, const DateTime& selected, bool lunarLabels,
+                             bool lunarFirst) {
     m_cells = std::move(cells);
     m_selected = selected;
     m_lunarLabels = lunarLabels;
+    m_lunarFirst = lunarFirst;
     update();
 }
 
@@ -73,16 +78,22 @@ void MonthGridView::paintEvent(QPaintEvent*) {
         painter.setPen(ink);
         painter.setFont(dayFont);
         const QRect upper = m_lunarLabels ? r.adjusted(0, 0, 0, -r.height() / 2 + 2) : r;
-        painter.drawText(upper, Qt::AlignHCenter | (m_lunarLabels ? Qt::AlignBottom : Qt::AlignVCenter),
-                         QString::number(cell.date.day));
+        QString main = QString::number(cell.date.day);
+        QString below = QString::fromStdString(cell.lunarLabel);
+        bool belowMarked = cell.labelMarked;
+        if (m_lunarFirst && cell.lunar) {
+            main = QString::fromStdString(LunarDayName(cell.lunar->day));
+            belowMarked = TermOfDay(cell.date.year, cell.date.month, cell.date.day) != 0;
+            if (!belowMarked) below = QStringLiteral("%1月%2日").arg(cell.date.month).arg(cell.date.day);
+        }
+        painter.drawText(upper, Qt::AlignHCenter | (m_lunarLabels ? Qt::AlignBottom : Qt::AlignVCenter), main);
         if (!m_lunarLabels) continue;
         painter.setFont(labelFont);
         // Solar terms and first days of a month stand out from the plain day names.
         painter.setPen(!cell.inMonth         ? ink
-                       : cell.labelMarked ? QColor(0x00, 0x80, 0x80)
+                       : belowMarked      ? QColor(0x00, 0x80, 0x80)
                                           : QColor(0x60, 0x60, 0x60));
-        painter.drawText(r.adjusted(0, r.height() / 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::fromStdString(cell.lunarLabel));
+        painter.drawText(r.adjusted(0, r.height() / 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, below);
     }
 }
 

@@ -13,7 +13,8 @@ class MonthGridView : public QWidget {
 public:
     explicit MonthGridView(QWidget* parent = nullptr);
 
-    void setCells(std::vector<MonthCell> cells, const DateTime& selected, bool lunarLabels);
+    // With `lunarFirst` a cell leads with its lunar day and names its Gregorian date (or solar term) below.
+    void setCells(std::vector<MonthCell> cells, const DateTime& selected, bool lunarLabels, bool lunarFirst = false);
     void setToday(const DateTime& today);
     const std::vector<MonthCell>& cells() const { return m_cells; }
     // The cell under a point of the widget, or -1.
@@ -35,6 +36,7 @@ private:
     std::vector<MonthCell> m_cells;
     DateTime m_selected, m_today;
     bool m_lunarLabels = true;
+    bool m_lunarFirst = false;
 };
 
 } // namespace seldora::gui
