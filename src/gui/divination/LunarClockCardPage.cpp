@@ -1,5 +1,6 @@
 #include "gui/divination/LunarClockCardPage.h"
 
+#include "core/calendar/SolarTermTable.h"
 #include "core/divination/LunarClockTexts.h"
 #include "gui/divination/LunarClockButtons.h"
 #include "gui/divination/LunarDateBox.h"
@@ -111,7 +112,7 @@ QWidget* LunarClockCardPage::buildConverter(const DateTime& now) {
     m_gregorianDate = new QDateEdit(QDate(now.year, now.month, now.day));
     m_gregorianDate->setObjectName(QStringLiteral("公历日期框"));
     m_gregorianDate->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-    m_gregorianDate->setDateRange(QDate(1901, 2, 19), QDate(2048, 12, 31));
+    m_gregorianDate->setDateRange(QDate(1901, 2, 19), QDate(kSolarTermLastYear, 12, 31));
     m_gregorianDate->setCalendarPopup(true);
     layout->addWidget(new QLabel(QStringLiteral("公历日期:")));
     layout->addWidget(m_gregorianDate);

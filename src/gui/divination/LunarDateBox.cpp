@@ -12,7 +12,8 @@ namespace seldora::gui {
 
 namespace {
 
-constexpr int kFirstYear = 1901, kLastYear = 2048;
+// Lunar years whose first day SolarToLunar reaches; the last one runs on past the Gregorian range.
+constexpr int kFirstYear = kLunarFirstYear, kLastYear = kLunarLastYear;
 
 // Month entries carry month × 2 + leap.
 int MonthKey(int month, bool leap) { return month * 2 + (leap ? 1 : 0); }
@@ -92,7 +93,7 @@ void LunarDateBox::setSolarDate(const DateTime& date) {
 }
 
 DateTime LunarDateBox::solarDate() const {
-    // The lists hold only existing dates, except the last months of 2048 whose days run into 2049.
+    // The lists hold only existing dates, except the last lunar month, whose days run past the range.
     return LunarToSolar(lunarDate()).value_or(DateTime{kLastYear, 12, 31});
 }
 

@@ -11,11 +11,11 @@ TEST(LunarToSolar, KnownNewYearsAndLeapMonths) {
     EXPECT_FALSE(LunarToSolar({2023, 3, 1, true}).has_value());   // no such leap month
     EXPECT_FALSE(LunarToSolar({2016, 1, 31, false}).has_value()); // no day 31
     EXPECT_FALSE(LunarToSolar({1900, 12, 1, false}).has_value());
-    EXPECT_FALSE(LunarToSolar({2048, 12, 29, false}).has_value()); // falls in 2049, past the range
+    EXPECT_FALSE(LunarToSolar({2100, 12, 20, false}).has_value()); // falls in 2101, past the range
 }
 
 TEST(LunarToSolar, InvertsSolarToLunarOnEveryDay) {
-    for (std::int64_t day = DayNumber(1901, 2, 19); day <= DayNumber(2048, 12, 31); ++day) {
+    for (std::int64_t day = DayNumber(1901, 2, 19); day <= DayNumber(2100, 12, 31); ++day) {
         const DateTime date = DateOfDayNumber(day);
         const auto lunar = SolarToLunar(date);
         ASSERT_TRUE(lunar.has_value());

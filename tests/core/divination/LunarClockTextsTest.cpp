@@ -37,7 +37,7 @@ TEST(CalendarCard, ShowsTheLunarDateWeekdayAndPillars) {
     EXPECT_TRUE(CalendarCardOf({2016, 2, 7}).weekend);
 
     // Beyond the lunar table the card says so instead of showing empty pillars.
-    const CalendarCardTexts late = CalendarCardOf({2049, 6, 1, 8, 0, 0});
+    const CalendarCardTexts late = CalendarCardOf({2101, 6, 1, 8, 0, 0});
     EXPECT_EQ(late.lunar, "农历:超出农历表的范围");
     EXPECT_EQ(late.pillars, "四柱:超出历表的范围");
 }

@@ -37,7 +37,7 @@ TEST(MonthCalendarCells, LunarMonthIncludingALeapOne) {
 
 TEST(MonthCalendarCells, EveryMonthOfTheTableHasItsDaysOnce) {
     // Invariant over the whole range: each in-month day appears once, in order, on consecutive days.
-    for (int year = 1901; year <= 2048; ++year) {
+    for (int year = 1901; year <= 2100; ++year) {
         for (int month = 1; month <= 12; ++month) {
             const auto cells = GregorianMonthCells(year, month);
             const auto dayOf = [](const MonthCell& c) { return DayNumber(c.date.year, c.date.month, c.date.day); };
