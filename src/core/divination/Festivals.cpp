@@ -2,6 +2,7 @@
 
 #include "core/calendar/ChineseCalendar.h"
 #include "core/divination/AlmanacYears.h"
+#include "core/divination/DateTimeText.h"
 
 #include <algorithm>
 #include <array>
@@ -59,11 +60,6 @@ constexpr std::array<WeekdayFestival, 3> kWeekdayFestivals = {{
     {5, 2, 0, "母亲节"}, {6, 3, 0, "父亲节"}, {11, 4, 4, "感恩节"},
 }};
 
-// 0 = Sunday; 1901-01-01 was a Tuesday.
-int WeekdayOf(int year, int month, int day) {
-    return static_cast<int>(((DayNumber(year, month, day) + 2) % 7 + 7) % 7);
-}
-
 constexpr std::array<const char*, 7> kWeekdays = {"日", "一", "二", "三", "四", "五", "六"};
 
 std::string MonthDay(int month, int day) { return std::to_string(month) + "月" + std::to_string(day) + "日"; }
@@ -105,7 +101,7 @@ std::vector<Festival> FestivalsOfYear(int year) {
     if (list.empty()) return list;
     for (const DatedName& f : kFixedFestivals) list.push_back({f.name, f.month, f.day, "", false});
     for (const WeekdayFestival& f : kWeekdayFestivals) {
-        const int firstWeekday = WeekdayOf(year, f.month, 1);
+        const int firstWeekday = WeekdayOf(DateTime{year, f.month, 1});
         const int day = 1 + (f.weekday - firstWeekday + 7) % 7 + 7 * (f.nth - 1);
         list.push_back({f.name, f.month, day, "", false});
     }
@@ -119,7 +115,7 @@ std::vector<std::string> FestivalLines(int year) {
     lines.push_back(y + "年中国传统节日");
     for (const Festival& f : TraditionalFestivals(year))
         lines.push_back(Indented(f.name + "：" + f.lunar + "，" + y + "年" + MonthDay(f.month, f.day) + "，星期" +
-                                 kWeekdays[WeekdayOf(year, f.month, f.day)]));
+                                 kWeekdays[WeekdayOf(DateTime{year, f.month, f.day})]));
     lines.push_back(y + "年节日表一览");
     const std::vector<Festival> all = FestivalsOfYear(year);
     for (int month = 1; month <= 12; ++month) {
