@@ -1,6 +1,7 @@
 #include "core/app/Files.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -27,29 +28,47 @@ std::optional<std::string> ReadFileBytes(const fs::path& path) {
     return data;
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::error_code* error) {
     static std::atomic<unsigned> counter{0};
+    auto fail = [error](std::error_code ec) {
+        if (error) *error = ec;
+        return false;
+    };
     fs::path temp = path;
     temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     {
+        errno = 0;
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
+        if (!out) return fail(std::error_code(errno ? errno : EIO, std::generic_category()));
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
+            const std::error_code written(errno ? errno : EIO, std::generic_category());
             out.close();
             std::error_code ec;
             fs::remove(temp, ec);
-            return false;
+            return fail(written);
         }
     }
     std::error_code ec;
     fs::rename(temp, path, ec);
     if (ec) {
-        fs::remove(temp, ec);
-        return false;
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return fail(ec);
     }
     return true;
+}
+
+std::string FileErrorText(const std::error_code& error) {
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return "没有写入权限";
+    if (error == std::errc::read_only_file_system) return "磁盘只读";
+    if (error == std::errc::no_such_file_or_directory) return "文件夹不存在";
+    if (error == std::errc::no_space_on_device) return "磁盘空间不足";
+    if (error == std::errc::is_a_directory) return "同名的文件夹已存在";
+    if (error == std::errc::not_a_directory) return "路径中有一段不是文件夹";
+    return error.message();
 }
 
 bool RemoveTreeConfined(const fs::path& target, const fs::path& confine) {

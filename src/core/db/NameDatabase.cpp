@@ -71,22 +71,32 @@ bool NameDatabase::hasName(const std::string& fullName) {
     return m_db.query("SELECT 1 FROM 生成名字 WHERE 名字 = ? LIMIT 1", {fullName}).rowCount() > 0;
 }
 
-std::vector<NameRecord> NameDatabase::namesOfSurname(const std::string& surname, const std::string& mode) {
+std::vector<NameRecord> NameDatabase::namesOfSurname(const std::string& surname, const std::string& mode,
+                                                   Order order) {
     std::lock_guard guard(m_lock);
-    QueryResult rows = mode.empty()
-                           ? m_db.query("SELECT * FROM 生成名字 WHERE 姓氏 = ? ORDER BY 评分 DESC, ID", {surname})
-                           : m_db.query("SELECT * FROM 生成名字 WHERE 姓氏 = ? AND 模式 = ? ORDER BY 评分 DESC, ID",
-                                        {surname, mode});
+    std::string sql = "SELECT * FROM 生成名字 WHERE 姓氏 = ?";
+    std::vector<SqlValue> params{surname};
+    if (!mode.empty()) {
+        sql += " AND 模式 = ?";
+        params.emplace_back(mode);
+    }
+    sql += order == Order::ByScore ? " ORDER BY 评分 DESC, ID" : " ORDER BY ID";
+    QueryResult rows = m_db.query(sql, params);
     std::vector<NameRecord> records;
     records.reserve(rows.rowCount());
     for (size_t i = 0; i < rows.rowCount(); ++i) records.push_back(NameRecordFromRow(rows, i));
     return records;
 }
 
-int NameDatabase::deleteNamesOfSurname(const std::string& surname) {
+std::optional<int> NameDatabase::deleteNamesOfSurname(const std::string& surname) {
     std::lock_guard guard(m_lock);
-    if (!m_db.execute("DELETE FROM 生成名字 WHERE 姓氏 = ?", {surname})) return 0;
+    if (!m_db.execute("DELETE FROM 生成名字 WHERE 姓氏 = ?", {surname})) return std::nullopt;
     return m_db.changes();
+}
+
+std::string NameDatabase::lastError() {
+    std::lock_guard guard(m_lock);
+    return m_db.lastError();
 }
 
 int NameDatabase::countNames() {

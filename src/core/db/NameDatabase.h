@@ -30,10 +30,15 @@ public:
     // Returns whether a row was inserted.
     bool storeNameRecord(const NameRecord& record);
     bool hasName(const std::string& fullName);
-    // Generated names of a surname, best score first; `mode` empty for every mode.
-    std::vector<NameRecord> namesOfSurname(const std::string& surname, const std::string& mode = {});
-    // Deletes the generated names of one surname; returns how many rows went.
-    int deleteNamesOfSurname(const std::string& surname);
+    // Generated names of a surname, `mode` empty for every mode; best score first (equal scores in storing
+    // order) or in storing order.
+    enum class Order { ByScore, Stored };
+    std::vector<NameRecord> namesOfSurname(const std::string& surname, const std::string& mode = {},
+                                           Order order = Order::ByScore);
+    // Deletes the generated names of one surname; returns how many rows went, nullopt when the statement
+    // failed (the reason is lastError()).
+    std::optional<int> deleteNamesOfSurname(const std::string& surname);
+    std::string lastError();
     int countNames();
 
     // Generic reads for the other tables; failures give an empty result.

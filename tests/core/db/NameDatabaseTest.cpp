@@ -64,6 +64,28 @@ TEST_F(NameDatabaseTest, DeletingOneSurnameKeepsTheOthers) {
     EXPECT_EQ(m_db.namesOfSurname("李").size(), 1u);
 }
 
+TEST_F(NameDatabaseTest, NamesComeInStoringOrderOrByScoreWithTiesInStoringOrder) {
+    for (const auto& [name, score] : std::vector<std::pair<std::string, int>>{
+             {"张甲", 80}, {"张乙", 95}, {"张丙", 80}, {"张丁", 95}, {"张戊", 70}}) {
+        m_db.storeNameRecord(Record(name, "张", "高分", score));
+    }
+    auto names = [](const std::vector<NameRecord>& records) {
+        std::vector<std::string> out;
+        for (const auto& r : records) out.push_back(r.name);
+        return out;
+    };
+    EXPECT_EQ(names(m_db.namesOfSurname("张", "", NameDatabase::Order::Stored)),
+              (std::vector<std::string>{"张甲", "张乙", "张丙", "张丁", "张戊"}));
+    EXPECT_EQ(names(m_db.namesOfSurname("张", "高分", NameDatabase::Order::ByScore)),
+              (std::vector<std::string>{"张乙", "张丁", "张甲", "张丙", "张戊"}));
+}
+
+TEST_F(NameDatabaseTest, AFailedDeletionIsNotReportedAsDone) {
+    m_db.storeNameRecord(Record("张三", "张", "经典", 69));
+    m_db.close();
+    EXPECT_EQ(m_db.deleteNamesOfSurname("张"), std::nullopt);
+}
+
 TEST_F(NameDatabaseTest, MissingRowsAndBadStatementsGiveEmptyResults) {
     QueryResult r = m_db.query("SELECT * FROM N81 WHERE num = ?", {std::string("82")});
     EXPECT_EQ(r.rowCount(), 0u);

@@ -1,0 +1,203 @@
+#include "core/lists/Favourites.h"
+
+#include "core/app/Files.h"
+#include "core/chars/NamePinyin.h"
+#include "core/db/LikePattern.h"
+#include "core/numerology/ScoreReport.h"
+#include "core/text/Utf8.h"
+
+#include <mutex>
+
+namespace seldora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Keys in the order they were first added; "distinct" alone leaves the order to the database.
+constexpr const char* kKeysSql = "SELECT 名字 FROM 自选列表";
+constexpr const char* kKeysOrder = " GROUP BY 名字 ORDER BY MIN(ID)";
+
+std::vector<std::string> Column(const QueryResult& result) {
+    std::vector<std::string> values;
+    for (const auto& row : result.rows)
+        values.push_back(row.empty() ? std::string() : row[0]);
+    return values;
+}
+
+// A filter matches where it occurs before the key's separator "_", that is in the full name: the pinyin
+// after it never holds a Chinese character, and every key holds a "_" of its own.
+std::string NamePartPattern(const std::string& filter) {
+    return LikeContaining(filter) + "\\_%";
+}
+
+// A stored file name is used only when it names a file directly inside the folder.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+fs::path FavouritesFolder(const fs::path& dataDir) {
+    return dataDir / kFavouritesFolderName;
+}
+
+std::string FavouriteKey(std::string_view name, std::string_view pinyin) {
+    return std::string(name) + "_" + std::string(pinyin);
+}
+
+std::string FavouriteNameOf(std::string_view key) {
+    // A full name never starts with the separator, so a leading "_" belongs to the name.
+    return std::string(key.substr(0, key.find('_', 1)));
+}
+
+std::string FavouriteFileName(std::string_view pinyin, int n) {
+    return std::string(pinyin) + (n > 1 ? "(" + std::to_string(n) + ")" : std::string()) + ".htm";
+}
+
+FavouriteStore::FavouriteStore(NameDatabase& database, fs::path dataDir)
+    : m_db(database), m_dataDir(std::move(dataDir)) {}
+
+std::vector<std::string> FavouriteStore::keys(const std::string& filter) {
+    if (filter.empty()) return Column(m_db.query(std::string(kKeysSql) + kKeysOrder));
+    return Column(m_db.query(std::string(kKeysSql) + " WHERE 名字 LIKE ? ESCAPE '\\'" + kKeysOrder,
+                             {NamePartPattern(filter)}));
+}
+
+std::vector<std::string> FavouriteStore::keysNamed(const std::string& name, const std::string& filter) {
+    const std::string prefix = name + "_";
+    std::vector<std::string> named;
+    for (const auto& key : keys(filter))
+        if (key.rfind(prefix, 0) == 0) named.push_back(key);
+    return named;
+}
+
+std::string FavouriteStore::fileOf(const std::string& key) {
+    return m_db.query("SELECT 文件名 FROM 自选列表 WHERE 名字 = ? ORDER BY ID LIMIT 1", {key})
+        .field(0, size_t{0});
+}
+
+fs::path FavouriteStore::pageOf(const std::string& key) {
+    const std::string file = fileOf(key);
+    return IsPlainFileName(file) ? folder() / file : fs::path();
+}
+
+bool FavouriteStore::ensureFolder(std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder(), ec);
+    if (fs::is_directory(folder())) return true;
+    error = "自选文件夹无法建立：" + folder().string() + "（" +
+            FileErrorText(ec ? ec : std::make_error_code(std::errc::not_a_directory)) + "）";
+    return false;
+}
+
+std::string FavouriteStore::chooseFileName(const std::string& key, const std::string& pinyin) {
+    // Names that read alike (张三, 张叁) would share one file; each keeps its own, a name added again
+    // reuses its own.
+    for (int n = 1;; ++n) {
+        const std::string file = FavouriteFileName(pinyin, n);
+        const auto owners = Column(m_db.query("SELECT DISTINCT 名字 FROM 自选列表 WHERE 文件名 = ?", {file}));
+        bool foreign = false;
+        for (const auto& owner : owners)
+            foreign = foreign || owner != key;
+        if (!foreign) return file;
+    }
+}
+
+FavouriteOutcome FavouriteStore::add(const std::string& name, const std::string& pinyin,
+                                     std::string_view reportPage) {
+    FavouriteOutcome out;
+    out.key = FavouriteKey(name, pinyin);
+    if (!m_db.isOpen()) {
+        out.error = "数据库没有打开";
+        return out;
+    }
+    if (!ensureFolder(out.error)) return out;
+    std::lock_guard guard(m_db.lock());
+    out.fileName = chooseFileName(out.key, pinyin);
+    SqliteTransaction transaction(m_db.connection());
+    if (!m_db.execute("INSERT INTO 自选列表(名字,文件名) VALUES (?,?)", {out.key, out.fileName})) {
+        out.error = "无法写入数据库：" + m_db.lastError();
+        return out;
+    }
+    std::error_code written;
+    if (!WriteFileAtomically(folder() / out.fileName, reportPage, &written)) {
+        out.error = "评分报告无法保存：" + FileErrorText(written);
+        return out;
+    }
+    if (!transaction.commit()) {
+        out.error = "无法写入数据库：" + m_db.lastError();
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
+
+FavouriteOutcome FavouriteStore::remove(const std::string& key) {
+    FavouriteOutcome out;
+    out.key = key;
+    std::lock_guard guard(m_db.lock());
+    const std::string file = fileOf(key);
+    if (!m_db.execute("DELETE FROM 自选列表 WHERE 名字 = ?", {key})) {
+        out.error = "无法从数据库删除：" + m_db.lastError();
+        return out;
+    }
+    out.removed = m_db.connection().changes();
+    // The report goes with its last row; a file another key still names stays.
+    const bool shared = !m_db.query("SELECT 1 FROM 自选列表 WHERE 文件名 = ? LIMIT 1", {file}).rows.empty();
+    if (IsPlainFileName(file) && !shared) {
+        std::error_code ec;
+        fs::remove(folder() / file, ec);
+    }
+    out.ok = true;
+    return out;
+}
+
+FavouriteOutcome FavouriteStore::removeContaining(const std::string& surname) {
+    FavouriteOutcome out;
+    std::lock_guard guard(m_db.lock());
+    if (!m_db.execute("DELETE FROM 自选列表 WHERE 名字 LIKE ? ESCAPE '\\'", {NamePartPattern(surname)})) {
+        out.error = "无法从数据库删除：" + m_db.lastError();
+        return out;
+    }
+    out.removed = m_db.connection().changes();
+    out.ok = true;
+    return out;
+}
+
+fs::path FavouriteStore::writeBlankPage() {
+    std::string error;
+    if (!ensureFolder(error)) return {};
+    const fs::path page = folder() / kBlankFavouritePage;
+    return WriteFileAtomically(page, {}) ? page : fs::path();
+}
+
+FavouriteOutcome AddFavourite(FavouriteStore& store, const NumerologyTables& tables, const fs::path& dataDir,
+                              const std::string& name, const std::string& surname,
+                              const std::string& surnameOrigin) {
+    const std::string fullName = RemoveSpaces(name);
+    const WrittenScoreReport report = WriteScoreReport(tables, dataDir, fullName, surname, surnameOrigin);
+    FavouriteOutcome out;
+    if (!report.written) {
+        out.error = Utf8Length(fullName) < 2 ? "名字至少要有两个字" : "评分报告无法写入数据文件夹";
+        return out;
+    }
+    const auto page = ReadFileBytes(report.fullPage);
+    if (!page) {
+        out.error = "评分报告无法读取：" + report.fullPage.string();
+        return out;
+    }
+    return store.add(fullName, FullNamePinyin(fullName, surname, true), *page);
+}
+
+std::string FavouriteAddedMessage(std::string_view name) {
+    return "名字  " + std::string(name) + "  加入成功！";
+}
+
+std::string BatchAddMessage(int added, int failed) {
+    if (failed == 0) return "批量加入自选成功　　";
+    return "已加入 " + std::to_string(added) + " 个名字，" + std::to_string(failed) + " 个未能加入";
+}
+
+} // namespace seldora
