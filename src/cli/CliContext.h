@@ -98,5 +98,6 @@ void AddCalendarCommands(std::vector<CliCommand>& commands);
 void AddFunToolCommands(std::vector<CliCommand>& commands);
 void AddZiWeiCommands(std::vector<CliCommand>& commands);
 void AddLunarClockCommands(std::vector<CliCommand>& commands);
+void AddListCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

@@ -1,6 +1,7 @@
 // seldora-cli generate: one classic, high-score or star run, printed and stored like the program's own.
 #include "cli/CliContext.h"
 #include "cli/ProfileOptions.h"
+#include "cli/NameRows.h"
 #include "core/app/BabyProfile.h"
 #include "core/app/ProfileSave.h"
 #include "core/db/NameDatabase.h"
@@ -49,12 +50,6 @@ GenerationSettings SettingsFrom(const BabyProfile& p) {
     return s;
 }
 
-nlohmann::json RecordJson(const NameRecord& r, bool stored) {
-    return {{"名字", r.name},     {"姓氏", r.surname},   {"模式", r.mode},     {"汉字拼音", r.pinyin},
-            {"汉字五行", r.elements}, {"汉字笔画", r.strokes}, {"康熙笔画", r.kangxi}, {"五格", r.grids},
-            {"评分", r.score},    {"stored", stored}};
-}
-
 int Generate(CliContext& ctx) {
     const GenerationMode mode = ModeOf(ctx.option("--mode").value_or("经典"));
     GenerationSettings settings = SettingsFrom(ProfileFrom(ctx));
@@ -73,10 +68,7 @@ int Generate(CliContext& ctx) {
     while (!run.finished()) {
         const std::string error = run.attemptBatch(256, mode, [&](const AttemptOutcome& o) {
             ++row;
-            const NameRecord& r = o.record;
-            ctx.print(RecordJson(r, o.stored), std::to_string(row) + "\t" + r.name + "\t" + r.pinyin + "\t" +
-                                                   r.elements + "\t" + r.strokes + "\t" + r.kangxi + "\t" +
-                                                   r.grids + "\t" + std::to_string(r.score));
+            ctx.print(NameRowJson(row, o.record, o.stored), NameRowText(row, o.record));
         });
         if (!error.empty()) throw CliError{error};
     }

@@ -19,6 +19,7 @@ std::vector<CliCommand> AllCommands() {
     AddFunToolCommands(commands);
     AddZiWeiCommands(commands);
     AddLunarClockCommands(commands);
+    AddListCommands(commands);
     return commands;
 }
 

@@ -1,5 +1,5 @@
 // seldora-cli init, profile save and profile show, and generate, over a temporary data root.
-#include "cli/CliContext.h"
+#include "CliRun.h"
 #include "core/app/Files.h"
 #include "core/db/NameDatabase.h"
 #include "core/text/Gbk.h"
@@ -14,17 +14,9 @@ using namespace seldora;
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
+using test::CliRun;
 
-CliRun RunIn(const test::TempDir& root, std::vector<std::string> args) {
-    args.insert(args.begin(), {"--data-root", root.path().string()});
-    std::ostringstream out, err;
-    const int code = cli::RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+CliRun RunIn(const test::TempDir& root, std::vector<std::string> args) { return test::RunCliIn(root.path(), args); }
 
 std::filesystem::path DataDir(const test::TempDir& root) { return root / "seldora" / "data"; }
 
@@ -258,10 +250,16 @@ TEST(GenerateCommand, PrintsAndStoresTheRowsOfARun) {
     int rows = 0;
     for (std::string line; std::getline(lines, line); ++rows) {
         const auto j = nlohmann::json::parse(line);
-        EXPECT_EQ(j["模式"], "高分");
-        EXPECT_GE(j["评分"].get<int>(), 90);
-        EXPECT_EQ(j["名字"].get<std::string>().rfind("李", 0), 0u);
-        EXPECT_EQ(j["汉字拼音"].get<std::string>().rfind("lǐ ", 0), 0u);
+        EXPECT_EQ(j["n"], rows + 1);
+        EXPECT_EQ(j["mode"], "高分");
+        EXPECT_EQ(j["surname"], "李");
+        EXPECT_GE(j["score"].get<int>(), 90);
+        EXPECT_EQ(j["name"].get<std::string>().rfind("李", 0), 0u);
+        EXPECT_EQ(j["pinyin"].get<std::string>().rfind("lǐ ", 0), 0u);
+        const std::string grids = j["grids"];
+        EXPECT_EQ(std::count(grids.begin(), grids.end(), ','), 4);
+        EXPECT_TRUE(j["stored"].is_boolean());
+        EXPECT_TRUE(j.contains("elements") && j.contains("strokes") && j.contains("kangxi"));
     }
     ASSERT_GT(rows, 0);
     NameDatabase db;

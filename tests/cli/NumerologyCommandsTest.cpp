@@ -1,4 +1,4 @@
-#include "cli/CliContext.h"
+#include "CliRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +11,14 @@ using namespace seldora;
 
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out, err;
-    // Every output line parsed as one JSON object.
-    std::vector<nlohmann::json> objects() const {
-        std::vector<nlohmann::json> list;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) list.push_back(nlohmann::json::parse(line));
-        return list;
-    }
-};
+using test::CliRun;
 
 class NumerologyCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_root = new test::TempDir; }
     static void TearDownTestSuite() { delete s_root; }
 
-    CliRun Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data-root", s_root->path().string()});
-        std::ostringstream out, err;
-        const int code = cli::RunCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
+    CliRun Run(std::vector<std::string> args) { return test::RunCliIn(s_root->path(), args); }
     static test::TempDir* s_root;
 };
 test::TempDir* NumerologyCommandsTest::s_root = nullptr;
