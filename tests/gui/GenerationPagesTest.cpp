@@ -25,20 +25,10 @@ namespace {
 class GenerationPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::TestApplication();
-        SessionArguments arguments;
-        arguments.dataRoot = m_dir.path();
-        m_session = StartSession(arguments, m_dir.path(), m_dialogs);
-        m_window = std::make_unique<MainWindow>(m_session->context());
-        m_session->attach(*m_window);
         m_pages = m_window->findChild<GenerationPages*>();
         ASSERT_NE(m_pages, nullptr);
         m_pages->controller().setSeed(5);
         m_window->babyPage()->surnameBox()->setText(QStringLiteral("李"));
-    }
-    void TearDown() override {
-        m_window.reset();
-        m_session->shutdown();
     }
 
     void WaitForRunEnd() {
@@ -48,10 +38,10 @@ protected:
         ASSERT_FALSE(m_pages->controller().runActive());
     }
 
-    test::TempDir m_dir;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<MainWindow> m_window;
+    test::SessionWindow m_app;
+    test::FakeDialogs& m_dialogs = m_app.dialogs;
+    std::unique_ptr<Session>& m_session = m_app.session;
+    std::unique_ptr<MainWindow>& m_window = m_app.window;
     GenerationPages* m_pages = nullptr;
 };
 
@@ -120,7 +110,8 @@ TEST_F(GenerationPagesTest, StarRunCountsItsAttempts) {
     EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("标签名字已生成数"))->text(), QStringLiteral("2000"));
     EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("标签距名字完成数"))->text(), QStringLiteral("0"));
     EXPECT_GT(m_pages->starList()->rowCount(), 0);
-    const QString copied = StarListText(*m_pages->starList());
+    m_window->findChild<QPushButton*>(QStringLiteral("按钮复制名字"))->click();
+    const QString copied = QString::fromStdString(m_dialogs.clipboard);
     EXPECT_TRUE(copied.startsWith(QStringLiteral("  李")));
     EXPECT_EQ(copied.count(QStringLiteral("\r\n")), m_pages->starList()->rowCount());
 }

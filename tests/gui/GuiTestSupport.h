@@ -5,6 +5,7 @@
 #include "core/db/NameDatabase.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/Session.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 
@@ -60,6 +61,27 @@ struct WindowFixture {
 
     template <typename W = QWidget> W* find(const char* objectName) const {
         return window->findChild<W*>(QString::fromUtf8(objectName));
+    }
+};
+
+// A main window over a real session: the data folder unpacked into a temporary root, the database open.
+struct SessionWindow {
+    TempDir dir;
+    FakeDialogs dialogs;
+    std::unique_ptr<gui::Session> session;
+    std::unique_ptr<gui::MainWindow> window;
+
+    SessionWindow() {
+        TestApplication();
+        gui::SessionArguments arguments;
+        arguments.dataRoot = dir.path();
+        session = gui::StartSession(arguments, dir.path(), dialogs);
+        window = std::make_unique<gui::MainWindow>(session->context());
+        session->attach(*window);
+    }
+    ~SessionWindow() {
+        window.reset();
+        session->shutdown();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "gui/app/SupportWindows.h"
 #include "gui/app/WidgetText.h"
 #include "gui/generation/GenerationPages.h"
+#include "gui/lists/NameListPages.h"
 #include "gui/numerology/NumerologyPages.h"
 #include "gui/calendar/BaziReportPage.h"
 #include "gui/divination/FunToolsPage.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(paren
     AttachSupportWindows(*this);
     AttachZiWeiPage(*this);
     AttachLunarClock(*this);
+    AttachNameLists(*this);
     onTabChanged(m_tabs->currentIndex());
     ShowTab(kModePage);
 }

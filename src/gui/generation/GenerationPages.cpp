@@ -4,12 +4,11 @@
 #include "core/text/Utf8.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
+#include "gui/lists/ListContents.h"
 
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,8 +145,10 @@ void GenerationPages::buildStarPage() {
     QPushButton* again = Button("再次生成", "按钮11");
     connect(again, &QPushButton::clicked, this, [this] { StartStar(RunRouting::OwnPage); });
     QPushButton* copy = Button("复制名字", "按钮复制名字");
-    connect(copy, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(StarListText(*m_starList)); });
+    // CopyStarNames: no message, and an empty list copies the empty text.
+    connect(copy, &QPushButton::clicked, this, [this] {
+        m_window.context().dialogs->setClipboard(StarNamesText(ContentsOf(*m_starList).rows));
+    });
     m_starDone = new QLabel(QStringLiteral("0"));
     m_starDone->setObjectName(QStringLiteral("标签名字已生成数"));
     m_starLeft = new QLabel(QStringLiteral("0000"));

@@ -1,5 +1,7 @@
 #include "gui/generation/ResultList.h"
 
+#include "core/lists/ListExport.h"
+
 #include <QHeaderView>
 
 namespace seldora::gui {
@@ -32,15 +34,17 @@ void ResultList::fitToContent(const QList<QTreeWidgetItem*>& items) {
     }
 }
 
-void ResultList::appendRecords(const std::vector<NameRecord>& records) {
+void ResultList::appendRecords(const std::vector<NameRecord>& records, bool scroll) {
     QList<QTreeWidgetItem*> items;
     int number = topLevelItemCount();
-    for (const NameRecord& r : records)
-        items << new QTreeWidgetItem(QStringList{QString::number(++number), Q(r.name), Q(r.pinyin), Q(r.elements),
-                                                 Q(r.strokes), Q(r.kangxi), Q(r.grids), QString::number(r.score)});
+    for (const NameRecord& r : records) {
+        QStringList cells;
+        for (const std::string& cell : ListRow(++number, r)) cells << Q(cell);
+        items << new QTreeWidgetItem(cells);
+    }
     addTopLevelItems(items);
     fitToContent(items);
-    if (!items.isEmpty()) scrollToItem(items.last());
+    if (scroll && !items.isEmpty()) scrollToItem(items.last());
 }
 
 NameRecord ResultList::recordAt(int row) const {
@@ -55,16 +59,6 @@ NameRecord ResultList::recordAt(int row) const {
     r.grids = item->text(6).toStdString();
     r.score = item->text(7).toInt();
     return r;
-}
-
-QString StarListText(const ResultList& list) {
-    QString text;
-    for (int row = 0; row < list.topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = list.topLevelItem(row);
-        for (int column : {1, 3, 4, 5, 6, 7}) text += QStringLiteral("  ") + item->text(column);
-        text += QStringLiteral("\r\n");
-    }
-    return text;
 }
 
 } // namespace seldora::gui

@@ -13,8 +13,8 @@ public:
     // `gridTitle` is the title of the grid column ("五格" or "五格_天人地外总").
     ResultList(const QString& objectName, const QString& gridTitle, QWidget* parent = nullptr);
 
-    // Appends rows numbered after the rows already there and scrolls the last into view.
-    void appendRecords(const std::vector<NameRecord>& records);
+    // Appends rows numbered after the rows already there; with `scroll` the last comes into view.
+    void appendRecords(const std::vector<NameRecord>& records, bool scroll = true);
     // The record of a row, read back from its cells.
     NameRecord recordAt(int row) const;
     int rowCount() const { return topLevelItemCount(); }
@@ -23,9 +23,5 @@ private:
     // Widens each column to the widest of its texts among `items`; columns never shrink while rows stay.
     void fitToContent(const QList<QTreeWidgetItem*>& items);
 };
-
-// The text "复制名字" puts on the clipboard: per row, two spaces before each of 名字, 汉字五行, 汉字笔画,
-// 康熙笔画, 五格 and 评分, then CR LF.
-QString StarListText(const ResultList& list);
 
 } // namespace seldora::gui

@@ -1,0 +1,89 @@
+#include "gui/lists/AttributeWindow.h"
+
+#include "core/lists/ListExport.h"
+#include "core/text/Utf8.h"
+#include "gui/app/AppContext.h"
+#include "gui/generation/ResultList.h"
+#include "gui/lists/ListContents.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace seldora::gui {
+
+AttributeWindow::AttributeWindow(AppContext& context, const std::string& surname, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_context(context) {
+    setObjectName(QStringLiteral("AttributeWindow"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+
+    m_list = new ResultList(QStringLiteral("超级列表框查看各名字属性"), QStringLiteral("五格"));
+    auto button = [this](const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption));
+        b->setObjectName(QString::fromUtf8(caption));
+        return b;
+    };
+    m_numerologyFilter = button("数理筛选");
+    m_superFilter = button("超级筛选");
+    // The filter windows connect these when they exist.
+    m_numerologyFilter->setEnabled(false);
+    m_superFilter->setEnabled(false);
+    QPushButton* csv = button("导出名字(电子表格)");
+    QPushButton* text = button("导出名字(文本)");
+    connect(csv, &QPushButton::clicked, this,
+            [this] { ExportList(*m_context.dialogs, ContentsOf(*m_list), ExportFormat::Csv); });
+    connect(text, &QPushButton::clicked, this,
+            [this] { ExportList(*m_context.dialogs, ContentsOf(*m_list), ExportFormat::Text); });
+
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("进度条查看各名字属性"));
+    m_progress->setFormat(QStringLiteral("正在载入 %v / %m"));
+    m_progress->setMaximumWidth(260);
+    m_count = new QLabel;
+    m_count->setObjectName(QStringLiteral("标签名字个数"));
+
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_numerologyFilter, m_superFilter, csv, text})
+        row->addWidget(w);
+    row->addStretch(1);
+    row->addWidget(m_progress);
+    row->addWidget(m_count);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(row);
+    resize(900, 560);
+
+    if (m_context.database && m_context.database->isOpen())
+        m_records = m_context.database->namesOfSurname(RemoveSpaces(surname));
+    m_progress->setRange(0, static_cast<int>(m_records.size()));
+    m_count->setText(QStringLiteral("共 %1 个名字").arg(m_records.size()));
+    connect(&m_timer, &QTimer::timeout, this, &AttributeWindow::fillStep);
+    m_timer.start(0);
+    fillStep();
+}
+
+void AttributeWindow::fillStep() {
+    const size_t end = std::min(m_records.size(), m_next + kRowsPerStep);
+    m_list->appendRecords({m_records.begin() + static_cast<std::ptrdiff_t>(m_next),
+                           m_records.begin() + static_cast<std::ptrdiff_t>(end)},
+                          false);
+    m_next = end;
+    m_progress->setValue(static_cast<int>(m_next));
+    if (filling()) return;
+    m_timer.stop();
+    m_progress->hide();
+    m_list->scrollToTop();
+}
+
+void AttributeWindow::closeEvent(QCloseEvent* event) {
+    m_timer.stop();
+    // Closing the window stops the filter loops too, and brings the main window back.
+    m_context.workerStop = true;
+    if (parentWidget()) parentWidget()->show();
+    QWidget::closeEvent(event);
+}
+
+} // namespace seldora::gui

@@ -1,0 +1,142 @@
+#include "gui/lists/FavouritesWindow.h"
+
+#include "core/lists/Favourites.h"
+#include "core/text/Utf8.h"
+#include "gui/app/AppContext.h"
+#include "gui/chars/LocalPageBrowser.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace seldora::gui {
+
+namespace {
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+FavouritesWindow::FavouritesWindow(AppContext& context, FavouriteStore& store, QLineEdit* surnameBox,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window), m_context(context), m_store(store), m_surnameBox(surnameBox) {
+    setObjectName(QStringLiteral("FavouritesWindow"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    auto add = [&](const char* caption, auto action) {
+        auto* button = new QPushButton(QString::fromUtf8(caption));
+        button->setObjectName(QString::fromUtf8(caption));
+        connect(button, &QPushButton::clicked, this, action);
+        buttons->addWidget(button);
+    };
+    add("重设姓氏", [this] { ResetSurname(); });
+    add("打印预览", [this] { m_browser->openPrintPreview(); });
+    add("打印", [this] { m_browser->openPrintDialog(); });
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    m_list = new QListWidget;
+    m_list->setObjectName(QStringLiteral("窗口_自选列表_列表框1"));
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_browser = new LocalPageBrowser;
+    m_browser->setObjectName(QStringLiteral("窗口_自选列表_超文本浏览框1"));
+    m_browser->setAllowedFolders({m_store.folder()});
+    splitter->addWidget(m_list);
+    splitter->addWidget(m_browser);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({220, 740});
+    layout->addWidget(splitter, 1);
+
+    m_menu = new QMenu(QStringLiteral("自选右键"), this);
+    m_menu->setObjectName(QStringLiteral("自选右键"));
+    m_deleteOne = m_menu->addAction(QStringLiteral("删除"));
+    m_deleteOne->setObjectName(QStringLiteral("删除"));
+    QAction* deleteAll = m_menu->addAction(QStringLiteral("删除本姓氏下所有自选名字"));
+    deleteAll->setObjectName(QStringLiteral("删除本姓氏下所有自选名字"));
+    connect(m_deleteOne, &QAction::triggered, this, &FavouritesWindow::DeleteSelected);
+    connect(deleteAll, &QAction::triggered, this, &FavouritesWindow::DeleteSurname);
+
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto selected = m_list->selectedItems();
+        if (!selected.isEmpty()) showEntry(selected.first()->text());
+    });
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        prepareMenu(at);
+        m_menu->popup(m_list->viewport()->mapToGlobal(at));
+    });
+
+    resize(980, 600);
+    LoadFavourites();
+}
+
+void FavouritesWindow::LoadFavourites() {
+    m_list->clear();
+    const QString filter = m_surnameBox ? m_surnameBox->text() : QString();
+    for (const std::string& key : m_store.keys(filter.toStdString()))
+        m_list->addItem(Q(key));
+    // The first favourite's report is shown without selecting it.
+    if (m_list->count() > 0 && !m_list->item(0)->text().isEmpty()) showEntry(m_list->item(0)->text());
+}
+
+void FavouritesWindow::showEntry(const QString& key) {
+    const auto page = m_store.pageOf(key.toStdString());
+    if (!page.empty()) m_browser->showFile(page);
+}
+
+void FavouritesWindow::showBlankPage() {
+    const auto blank = m_store.writeBlankPage();
+    if (!blank.empty())
+        m_browser->showFile(blank);
+    else
+        m_browser->clear();
+}
+
+void FavouritesWindow::prepareMenu(const QPoint& at) {
+    if (QListWidgetItem* item = m_list->itemAt(at)) m_list->setCurrentItem(item);
+    const auto selected = m_list->selectedItems();
+    if (selected.isEmpty()) return;
+    const std::string name = FavouriteNameOf(selected.first()->text().toStdString());
+    if (!name.empty()) m_deleteOne->setText(QStringLiteral("删除 ") + Q(name));
+}
+
+void FavouritesWindow::DeleteSelected() {
+    const auto selected = m_list->selectedItems();
+    if (selected.isEmpty()) return;
+    const FavouriteOutcome outcome = m_store.remove(selected.first()->text().toStdString());
+    if (!outcome.ok) m_context.dialogs->message("删除失败：" + outcome.error, "特别提示");
+    LoadFavourites();
+    showBlankPage();
+}
+
+void FavouritesWindow::DeleteSurname() {
+    const std::string surname =
+        RemoveSpaces(m_surnameBox ? m_surnameBox->text().toStdString() : std::string());
+    // An empty surname would match every favourite of every surname.
+    if (surname.empty()) {
+        m_context.dialogs->message("请先在宝宝信息里设置姓氏，或点“重设姓氏”。", "特别提示");
+        return;
+    }
+    if (!m_context.dialogs->confirm("删除后，姓氏【" + surname + "】下的所有自选名字将清空，是否继续？",
+                                    "特别提示"))
+        return;
+    const FavouriteOutcome outcome = m_store.removeContaining(surname);
+    if (!outcome.ok) m_context.dialogs->message("删除失败：" + outcome.error, "特别提示");
+    LoadFavourites();
+    showBlankPage();
+}
+
+void FavouritesWindow::ResetSurname() {
+    if (auto typed = m_context.dialogs->input("请输入你的姓氏", "重设姓氏"))
+        m_context.currentSurname = *typed;
+    if (m_surnameBox) m_surnameBox->setText(Q(m_context.currentSurname));
+    LoadFavourites();
+}
+
+} // namespace seldora::gui

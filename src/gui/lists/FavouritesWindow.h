@@ -1,0 +1,62 @@
+#pragma once
+// "自选名字列表": the favourites of the surname in the profile's surname box, and the frozen report of
+// the selected one, with print, print preview, deletion and a way to list another surname.
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+
+namespace seldora {
+class FavouriteStore;
+}
+
+namespace seldora::gui {
+
+struct AppContext;
+class LocalPageBrowser;
+
+class FavouritesWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "自选名字列表";
+
+    // `surnameBox` is the profile's surname box: its text filters the list and "重设姓氏" writes it.
+    FavouritesWindow(AppContext& context, FavouriteStore& store, QLineEdit* surnameBox,
+                     QWidget* parent = nullptr);
+
+    // Refills the list (keys containing the surname box's text as typed, every key when it is empty)
+    // and shows the first entry's report; the selection is left as it is.
+    void LoadFavourites();
+
+    // "重设姓氏": asks for the surname; OK makes it the current surname, and the current surname goes back
+    // into the surname box either way.
+    void ResetSurname();
+    // "删除" of the context menu: the selected favourite, without asking.
+    void DeleteSelected();
+    // "删除本姓氏下所有自选名字": after the confirmation, every favourite containing the surname.
+    void DeleteSurname();
+
+    QListWidget* list() const { return m_list; }
+    LocalPageBrowser* browser() const { return m_browser; }
+    QMenu* contextMenu() const { return m_menu; }
+    // Prepares the context menu for the entry at `at` (list coordinates): selects it and captions
+    // "删除" with its name.
+    void prepareMenu(const QPoint& at);
+
+private:
+    void showEntry(const QString& key);
+    void showBlankPage();
+
+    AppContext& m_context;
+    FavouriteStore& m_store;
+    QPointer<QLineEdit> m_surnameBox;
+    QListWidget* m_list = nullptr;
+    LocalPageBrowser* m_browser = nullptr;
+    QMenu* m_menu = nullptr;
+    QAction* m_deleteOne = nullptr;
+};
+
+} // namespace seldora::gui

@@ -1,0 +1,17 @@
+#pragma once
+// Reading a list view the way the name actions and the export see it: titles, cells, the selected name.
+#include "core/lists/ListExport.h"
+
+#include <QString>
+
+class QAbstractItemView;
+
+namespace seldora::gui {
+
+// The header titles and every row's cells, in list order.
+ListContents ContentsOf(const QAbstractItemView& view);
+
+// The text in `column` of the selected row; "" when no row is selected.
+QString SelectedCell(const QAbstractItemView& view, int column);
+
+} // namespace seldora::gui

@@ -1,0 +1,115 @@
+#include "gui/lists/NameActions.h"
+
+#include "core/lists/NameSearch.h"
+#include "gui/app/MainWindow.h"
+#include "gui/lists/FavouritesService.h"
+#include "gui/lists/ListContents.h"
+#include "gui/numerology/ScoreReportService.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace seldora::gui {
+
+namespace {
+
+constexpr const char* kServiceName = "名字操作";
+constexpr const char* kMenuName = "右键菜单";
+
+bool IsListPage(int page) {
+    return page == MainWindow::kHighScorePage || page == MainWindow::kCombinationPage ||
+           page == MainWindow::kClassicPage || page == MainWindow::kStarPage;
+}
+
+} // namespace
+
+NameActions::NameActions(MainWindow& window, ScoreReportService& reports, FavouritesService& favourites)
+    : QObject(&window), m_window(window), m_reports(reports), m_favourites(favourites) {
+    setObjectName(QString::fromUtf8(kServiceName));
+}
+
+void NameActions::registerList(QAbstractItemView* list, int nameColumn, NameMenu menu, NameSource source,
+                               int page) {
+    m_lists.push_back({list, nameColumn, source, page});
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QAbstractItemView::doubleClicked, this, [this, menu] { run(menu, NameAction::Score); });
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list, menu](const QPoint& at) {
+        menuOf(list->window(), menu)->popup(list->viewport()->mapToGlobal(at));
+    });
+}
+
+const NameActions::Registered* NameActions::find(NameSource source) const {
+    for (const Registered& r : m_lists) {
+        if (!r.list || r.source != source) continue;
+        if (source == NameSource::MainPage && r.page != m_window.currentTab()) continue;
+        return &r;
+    }
+    return nullptr;
+}
+
+NameSourceState NameActions::sourceState() const {
+    NameSourceState state;
+    state.applies = [this](NameSource source) {
+        if (source == NameSource::MainPage) return IsListPage(m_window.currentTab());
+        return find(source) != nullptr;
+    };
+    state.selectedName = [this](NameSource source) {
+        const Registered* r = find(source);
+        return r ? SelectedCell(*r->list, r->nameColumn).toStdString() : std::string();
+    };
+    return state;
+}
+
+void NameActions::run(NameMenu menu, NameAction action) {
+    Dialogs& dialogs = *m_window.context().dialogs;
+    if (action == NameAction::ShowFavourites) {
+        m_favourites.showWindow();
+        return;
+    }
+    if (action == NameAction::Score) {
+        std::string reportName = m_reports.currentReportName().toStdString();
+        const auto name = ScoreActionName(menu, sourceState(), reportName);
+        m_reports.setCurrentReportName(QString::fromStdString(reportName));
+        if (!name) return;
+        QCoreApplication::processEvents();
+        m_reports.writeScoreReport(QString::fromStdString(*name), true);
+        return;
+    }
+    const std::string name = FindName(menu, action, sourceState()).name;
+    if (name.empty()) return;
+    switch (action) {
+    case NameAction::Copy:
+        dialogs.setClipboard(name);
+        dialogs.message("复制成功");
+        break;
+    case NameAction::AddFavourite:
+        m_favourites.add(QString::fromStdString(name), true);
+        break;
+    case NameAction::Search:
+        dialogs.openUrl(NameSearchAddress(kNameSearchEngine, name));
+        break;
+    case NameAction::Score:
+    case NameAction::ShowFavourites:
+        break;
+    }
+}
+
+QMenu* NameActions::menuOf(QWidget* window, NameMenu menu) {
+    if (auto* existing = window->findChild<QMenu*>(QString::fromUtf8(kMenuName), Qt::FindDirectChildrenOnly))
+        return existing;
+    auto* popup = new QMenu(QString::fromUtf8(kMenuName), window);
+    popup->setObjectName(QString::fromUtf8(kMenuName));
+    for (NameAction action : NameMenuActions()) {
+        QAction* entry = popup->addAction(QString::fromUtf8(NameActionCaption(action)));
+        entry->setObjectName(QString::fromUtf8(NameActionCaption(action)));
+        connect(entry, &QAction::triggered, this, [this, menu, action] { run(menu, action); });
+    }
+    return popup;
+}
+
+NameActions* NameActionsOf(const MainWindow& window) {
+    return window.findChild<NameActions*>(QString::fromUtf8(kServiceName), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace seldora::gui

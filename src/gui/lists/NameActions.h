@@ -1,0 +1,60 @@
+#pragma once
+// The name actions of every window with name lists: the five entries of its menu "右键菜单" and the
+// double-click. A list registers itself with the window it lives in; the actions then find their name
+// by the source rule, whichever menu was used.
+#include "core/lists/NameSources.h"
+
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+class QAbstractItemView;
+class QMenu;
+class QWidget;
+
+namespace seldora::gui {
+
+class FavouritesService;
+class MainWindow;
+class ScoreReportService;
+
+class NameActions : public QObject {
+    Q_OBJECT
+public:
+    NameActions(MainWindow& window, ScoreReportService& reports, FavouritesService& favourites);
+
+    // Joins a list to the actions: a double-click runs "名字评分" of `menu`, the right button pops up the
+    // menu of the list's window. `source` is where other windows' actions find its selection; a list of
+    // the main window gives the page it sits on. The list leaves when it is destroyed, which is also when
+    // its window stops counting as open.
+    void registerList(QAbstractItemView* list, int nameColumn, NameMenu menu, NameSource source,
+                      int page = -1);
+
+    // Runs one entry of a menu.
+    void run(NameMenu menu, NameAction action);
+
+    // The menu of a window (created on first use): "右键菜单" with the five entries.
+    QMenu* menuOf(QWidget* window, NameMenu menu);
+
+    // The source rule's view of the windows now.
+    NameSourceState sourceState() const;
+
+private:
+    struct Registered {
+        QPointer<QAbstractItemView> list;
+        int nameColumn;
+        NameSource source;
+        int page;
+    };
+    const Registered* find(NameSource source) const;
+
+    MainWindow& m_window;
+    ScoreReportService& m_reports;
+    FavouritesService& m_favourites;
+    std::vector<Registered> m_lists;
+};
+
+// The main window's name actions (null before AttachNameLists).
+NameActions* NameActionsOf(const MainWindow& window);
+
+} // namespace seldora::gui
