@@ -34,9 +34,17 @@ std::string ReplaceDashes(std::string text) {
     return out;
 }
 
+// TextWidth of the GBK form of a UTF-8 text; plain ASCII is its own GBK form, which spares the
+// conversion for most cells of a list.
+int WidthOf(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return TextWidth(ToGbk(text));
+    return TextWidth(text);
+}
+
 // The text followed by spaces up to width w, measured without its own spaces.
 std::string Padded(const std::string& text, int width) {
-    const int fill = width - TextWidth(ToGbk(RemoveSpaces(text)));
+    const int fill = width - WidthOf(RemoveSpaces(text));
     return fill > 0 ? text + std::string(static_cast<size_t>(fill), ' ') : text;
 }
 
