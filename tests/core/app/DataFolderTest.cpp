@@ -184,6 +184,8 @@ TEST(DataFolder, AskingForInitialDataFailsWithoutTouchingWhatItCannotRead) {
     EXPECT_TRUE(fs::is_directory(dir / "unreadable" / "seldora.ini"));
     EXPECT_FALSE(RequestInitialData(dir / "missing folder"));
     EXPECT_FALSE(RequestInitialData({}));
+}
+
 TEST(DataFolder, AnEmptyDatabaseIsWrittenAgainAndOneThatIsNoDatabaseIsMovedAside) {
     test::TempDir dir;
     const std::string image = PackBlob(DatabaseBytes("fresh image"));
