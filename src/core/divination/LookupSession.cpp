@@ -1,0 +1,40 @@
+#include "core/divination/LookupSession.h"
+
+#include "core/text/Gbk.h"
+
+namespace seldora {
+
+LookupSession::LookupSession(ServicesConfig config, std::filesystem::path standInProgram)
+    : m_config(std::move(config)), m_standInProgram(std::move(standInProgram)) {}
+
+std::string LookupSession::base(Service service) {
+    std::lock_guard lock(m_mutex);
+    const std::string& configured = m_config.base(service);
+    if (configured != kAutoAddress) return configured;
+    if (m_standIn.address().empty()) {
+        if (!m_standIn.start(m_standInProgram)) {
+            m_standInError = m_standIn.error();
+            return {};
+        }
+    }
+    return m_standIn.address();
+}
+
+LookupAnswer LookupSession::fetch(Service service, const std::string& path, const std::string* body) {
+    const std::string address = base(service);
+    if (address.empty()) {
+        std::lock_guard lock(m_mutex);
+        return {{}, false, m_standInError};
+    }
+    const auto bytes = body ? m_client.formPost(address + path, *body) : m_client.get(address + path);
+    if (!bytes) return {{}, false, m_client.lastError()};
+    return {FromGbk(*bytes), true, {}};
+}
+
+LookupAnswer LookupSession::post(const LookupRequest& request) {
+    return fetch(request.service, request.path, &request.body);
+}
+
+LookupAnswer LookupSession::get(Service service, const std::string& path) { return fetch(service, path, nullptr); }
+
+} // namespace seldora

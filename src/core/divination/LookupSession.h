@@ -1,0 +1,47 @@
+#pragma once
+// One place that sends the lookups: the configured addresses, the stand-in started on demand for the
+// services left at `auto`, and the web client that keeps the cookies. Thread-safe.
+#include "core/divination/OnlineLookups.h"
+#include "core/divination/ServicesConfig.h"
+#include "core/divination/StandInProcess.h"
+#include "core/divination/WebClient.h"
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace seldora {
+
+struct LookupAnswer {
+    std::string text;   // the answer read as GBK, in UTF-8; "" when there was none
+    bool answered = false;
+    std::string error;  // why there was no answer
+};
+
+class LookupSession {
+public:
+    // `standInProgram` is started for services at `auto`.
+    LookupSession(ServicesConfig config, std::filesystem::path standInProgram);
+
+    // The base address of a service, starting the stand-in first when the service is at `auto`; "" when
+    // that fails.
+    std::string base(Service service);
+    LookupAnswer post(const LookupRequest& request);
+    LookupAnswer get(Service service, const std::string& path);
+
+    WebClient& client() { return m_client; }
+    const ServicesConfig& config() const { return m_config; }
+
+private:
+    LookupAnswer fetch(Service service, const std::string& path, const std::string* body);
+
+    std::mutex m_mutex;
+    ServicesConfig m_config;
+    std::filesystem::path m_standInProgram;
+    StandInProcess m_standIn;
+    std::string m_standInError;
+    WebClient m_client;
+};
+
+} // namespace seldora

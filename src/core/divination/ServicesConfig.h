@@ -1,0 +1,33 @@
+#pragma once
+// Where the online lookups send their requests: "services.ini" in the data folder, one base address per
+// service. The default `auto` means the stand-in services started by the program on a loopback port.
+#include "core/divination/OnlineLookups.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace seldora {
+
+inline constexpr const char* kServicesFileName = "services.ini";
+inline constexpr const char* kServicesSection = "services";
+inline constexpr const char* kAutoAddress = "auto";
+inline constexpr const char* kDefaultSearchEngine = "https://www.baidu.com";
+
+struct ServicesConfig {
+    std::array<std::string, 4> bases{kAutoAddress, kAutoAddress, kAutoAddress, kAutoAddress}; // by Service
+    std::string searchEngine = kDefaultSearchEngine;
+
+    const std::string& base(Service service) const { return bases[size_t(service)]; }
+    bool anyAuto() const;
+    // Every `auto` replaced by `address` (the running stand-in's base address).
+    void resolveAuto(const std::string& address);
+};
+
+const char* ServiceKey(Service service); // "HoroscopeService" …
+
+// Reads "services.ini" from `dataDir`, writing it with the defaults first when it is missing; keys that
+// are missing or empty keep their default. A base address loses a trailing "/".
+ServicesConfig LoadServicesConfig(const std::filesystem::path& dataDir);
+
+} // namespace seldora

@@ -1,0 +1,109 @@
+#include "core/divination/WebClient.h"
+
+#include <curl/curl.h>
+
+namespace seldora {
+
+namespace {
+
+void InitCurlOnce() {
+    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    (void)done;
+}
+
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+struct HeaderList {
+    curl_slist* list = nullptr;
+    ~HeaderList() { curl_slist_free_all(list); }
+    void add(const std::string& line) { list = curl_slist_append(list, line.c_str()); }
+};
+
+} // namespace
+
+struct WebClient::Handle {
+    CURL* curl = nullptr;
+};
+
+WebClient::WebClient() : m_handle(std::make_unique<Handle>()) {
+    InitCurlOnce();
+    m_handle->curl = curl_easy_init();
+    if (m_handle->curl) curl_easy_setopt(m_handle->curl, CURLOPT_COOKIEFILE, ""); // cookie engine, in memory
+}
+
+WebClient::~WebClient() {
+    if (m_handle->curl) curl_easy_cleanup(m_handle->curl);
+}
+
+void WebClient::setTimeouts(long connectMs, long totalMs) {
+    std::lock_guard lock(m_mutex);
+    m_connectMs = connectMs;
+    m_totalMs = totalMs;
+}
+
+std::optional<std::string> WebClient::formPost(const std::string& url, const std::string& body) {
+    return perform(url, &body);
+}
+
+std::optional<std::string> WebClient::get(const std::string& url) { return perform(url, nullptr); }
+
+std::string WebClient::lastError() const {
+    std::lock_guard lock(m_mutex);
+    return m_lastError;
+}
+
+std::optional<std::string> WebClient::perform(const std::string& url, const std::string* body) {
+    std::lock_guard lock(m_mutex);
+    CURL* curl = m_handle->curl;
+    if (!curl) {
+        m_lastError = "网络库无法初始化";
+        return std::nullopt;
+    }
+    // Only the options below count: the previous request's are cleared, the cookies stay.
+    curl_easy_reset(curl);
+    std::string answer;
+    HeaderList headers;
+    headers.add("Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+                "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*");
+    headers.add("Cache-Control: no-cache");
+    headers.add("Pragma: no-cache");
+    if (body) {
+        headers.add("Referer: " + url);
+        headers.add("Accept-Language: zh-cn");
+        headers.add("Content-Type: application/x-www-form-urlencoded");
+        headers.add("Content-Length: " + std::to_string(body->size()));
+        headers.add("Expect:");
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body->size()));
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, kLookupUserAgent);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, m_connectMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, m_totalMs);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    const CURLcode code = curl_easy_perform(curl);
+    if (code != CURLE_OK) {
+        m_lastError = curl_easy_strerror(code);
+        return std::nullopt;
+    }
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 400) {
+        m_lastError = "服务回答 HTTP " + std::to_string(status);
+        return std::nullopt;
+    }
+    m_lastError.clear();
+    return answer;
+}
+
+} // namespace seldora

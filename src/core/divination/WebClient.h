@@ -1,0 +1,42 @@
+#pragma once
+// The requests of the online lookups: a form POST with the headers the services expect, and a GET.
+// Cookies a service sets are kept for later requests through the same client. Thread-safe: requests
+// through one client run one at a time.
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace seldora {
+
+inline constexpr const char* kLookupUserAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
+
+class WebClient {
+public:
+    WebClient();
+    ~WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    // Time-outs in milliseconds: to connect, and for the whole request. Defaults 5 s and 20 s.
+    void setTimeouts(long connectMs, long totalMs);
+
+    // The response body as bytes; nullopt when there is no answer (no connection, time-out, an error
+    // status). `body` is sent as it is (already form-encoded).
+    std::optional<std::string> formPost(const std::string& url, const std::string& body);
+    std::optional<std::string> get(const std::string& url);
+
+    // The message of the last failure ("" after a success).
+    std::string lastError() const;
+
+private:
+    std::optional<std::string> perform(const std::string& url, const std::string* body);
+
+    struct Handle;
+    std::unique_ptr<Handle> m_handle;
+    mutable std::mutex m_mutex;
+    long m_connectMs = 5000, m_totalMs = 20000;
+    std::string m_lastError;
+};
+
+} // namespace seldora

@@ -1,0 +1,178 @@
+#include "core/divination/OnlineLookups.h"
+#include "core/divination/StandInProcess.h"
+#include "core/divination/WebClient.h"
+#include "core/text/Gbk.h"
+#include "services/StandInAnswers.h"
+#include "services/StandInServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace seldora;
+
+namespace {
+
+class StandIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        port = server.startInBackground(0);
+        ASSERT_GT(port, 0);
+        base = "http://127.0.0.1:" + std::to_string(port);
+    }
+    // The answer to `request`, read as UTF-8.
+    std::string ask(const LookupRequest& request) {
+        const auto answer = client.formPost(base + request.path, request.body);
+        EXPECT_TRUE(answer) << client.lastError();
+        return answer ? FromGbk(*answer) : std::string();
+    }
+
+    services::StandInServer server;
+    WebClient client;
+    int port = 0;
+    std::string base;
+};
+
+// A socket that accepts connections and never answers.
+struct SilentListener {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    SilentListener() {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(fd, 4);
+        socklen_t len = sizeof addr;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+    }
+    ~SilentListener() { close(fd); }
+};
+
+} // namespace
+
+TEST_F(StandIn, FormPostSendsTheExpectedHeadersAndKeepsCookies) {
+    const LookupRequest request = StarMatchRequest("白羊座", "金牛座");
+    ask(request);
+    services::SeenRequest seen = server.lastRequest();
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.path, "/qinglv/pd_astro.asp");
+    EXPECT_EQ(seen.body, request.body);
+    EXPECT_EQ(seen.userAgent, kLookupUserAgent);
+    EXPECT_EQ(seen.referer, base + "/qinglv/pd_astro.asp");
+    EXPECT_EQ(seen.contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(seen.contentLength, std::to_string(request.body.size()));
+    EXPECT_EQ(seen.acceptLanguage, "zh-cn");
+    EXPECT_EQ(seen.cookie, "");
+    ask(request);
+    EXPECT_EQ(server.lastRequest().cookie, "visit=1");
+}
+
+TEST_F(StandIn, EveryFormIsAnsweredInTheLayoutItsCutsExpect) {
+    const StarMatchTexts star = CutStarMatch(ask(StarMatchRequest("白羊座", "狮子座")));
+    EXPECT_EQ(star.result, "星座配对结果：白羊座和狮子座");
+    EXPECT_EQ(star.result1, "配对指数：90");
+    EXPECT_NE(star.detail, "");
+
+    EXPECT_TRUE(CutZodiacMatch(ask(ZodiacMatchRequest("鼠", "牛"))).starts_with("鼠  配  牛\r\n六合"));
+    EXPECT_TRUE(CutZodiacMatch(ask(ZodiacMatchRequest("鼠", "马"))).starts_with("鼠  配  马\r\n六冲"));
+    EXPECT_TRUE(CutZodiacMatch(ask(ZodiacMatchRequest("猴", "龙"))).starts_with("猴  配  龙\r\n三合"));
+    EXPECT_TRUE(CutBloodMatch(ask(BloodMatchRequest("AB", "O"))).starts_with("配对血型：\r\nAB型与O型\r\n\r\nAB型"));
+
+    EXPECT_TRUE(CutFingerprint(ask(FingerprintRequest("xoxox"))).starts_with("拇指为箕"));
+    const auto number = CutNumberAnalysis(ask(NumberRequest("13800138000", NumberKind::Mobile)));
+    EXPECT_EQ(number[0], "您分析的号码：13800138000");
+    // 8000 folds to 80 (8000 is a multiple of 80): 凶 by the 81 numbers.
+    EXPECT_TRUE(number[1].starts_with("号码吉凶分析：凶尾数折算为80")) << number[1];
+    EXPECT_TRUE(number[2].starts_with("主人个性分析：主人")) << number[2];
+
+    EXPECT_NE(CutBoyOrGirl(ask(BoyOrGirlRequest("小芳", "25", "3"))).find("结果为"), std::string::npos);
+
+    BaziQuery query;
+    query.surname = "张";
+    query.given = "三";
+    for (BaziButton button : {BaziButton::Twice, BaziButton::Once}) {
+        const std::string page = BaziPage(ask(BaziRequest(query)), button, 77);
+        EXPECT_NE(page.find("张三"), std::string::npos);
+        EXPECT_NE(page.find("分数：77"), std::string::npos);
+        EXPECT_EQ(page.find(kBaziDisclaimer), std::string::npos);
+    }
+    EXPECT_EQ(server.lastRequest().path, "/sm/sm.asp?sm=1");
+}
+
+TEST_F(StandIn, HoroscopesForEveryPeriod) {
+    for (HoroscopePeriod period : kHoroscopePeriods) {
+        const auto answer = client.get(base + HoroscopePath("Aries", period));
+        ASSERT_TRUE(answer) << HoroscopeKey(period);
+        const std::string page = HoroscopePage(FromGbk(*answer), base, period);
+        EXPECT_NE(page.find(std::string("白羊座（火象星座）") + HoroscopeCaption(period)), std::string::npos) << page;
+    }
+    EXPECT_EQ(server.lastRequest().path, "/fortune/Aries/5.html");
+    EXPECT_FALSE(client.get(base + "/fortune/Nowhere/"));
+}
+
+TEST(StandInFailures, DeadAndSilentServicesEndWithinTheTimeOut) {
+    WebClient client;
+    client.setTimeouts(500, 1000);
+    int deadPort = 0;
+    {
+        services::StandInServer server;
+        deadPort = server.startInBackground(0);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client.formPost("http://127.0.0.1:" + std::to_string(deadPort) + "/yuce/zwsm.asp", "act=ok"));
+    SilentListener silent;
+    EXPECT_FALSE(client.formPost("http://127.0.0.1:" + std::to_string(silent.port) + "/yuce/zwsm.asp", "act=ok"));
+    EXPECT_FALSE(client.get("http://127.0.0.1:" + std::to_string(silent.port) + "/fortune/Aries/"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    // What the pages show then: the bare frame.
+    EXPECT_EQ(BaziPage("", BaziButton::Twice, 80), BaziPageHead());
+    EXPECT_EQ(CutFingerprint(""), "");
+}
+
+TEST(StandInProcessTest, ChildServesOnTheLoopbackPortItPrints) {
+    StandInProcess process;
+    const auto address = process.start(std::filesystem::path(SELDORA_BINARY_DIR) / kStandInProgramName);
+    ASSERT_TRUE(address) << process.error();
+    EXPECT_TRUE(address->starts_with("http://127.0.0.1:"));
+    WebClient client;
+    EXPECT_TRUE(client.get(*address + "/fortune/Leo/2.html"));
+    process.stop();
+    client.setTimeouts(500, 1000);
+    EXPECT_FALSE(client.get(*address + "/fortune/Leo/2.html"));
+
+    StandInProcess missing;
+    EXPECT_FALSE(missing.start("/nonexistent/seldora-services", 1000));
+    EXPECT_NE(missing.error(), "");
+}
+
+TEST(StandInAnswers, ThirtyTwoFingerprintCodesReadDifferently) {
+    std::set<std::string> readings;
+    for (int bits = 0; bits < 32; ++bits) {
+        std::string code;
+        for (int i = 0; i < 5; ++i) code.push_back(bits & (1 << i) ? 'o' : 'x');
+        const std::string reading = services::FingerprintReading(code);
+        EXPECT_NE(reading, "") << code;
+        readings.insert(reading);
+    }
+    EXPECT_EQ(readings.size(), 32u);
+    EXPECT_EQ(services::FingerprintReading("xoxoa"), "");
+    EXPECT_EQ(services::FingerprintReading("xox"), "");
+}
+
+TEST(StandInAnswers, FormParsingAndNumberFolding) {
+    const auto form = services::ParseGbkForm("act=ok&word=12345&k=&Submit1&Submit1=%C1%A2&p1=%B0%D7%D1%F2%D7%F9");
+    EXPECT_EQ(form.at("word"), "12345");
+    EXPECT_EQ(form.at("k"), "");
+    EXPECT_EQ(form.at("Submit1"), ""); // the first of repeated keys counts
+    EXPECT_EQ(form.at("p1"), "白羊座");
+    EXPECT_EQ(services::FoldedNumber("13800138000"), 80);
+    EXPECT_EQ(services::FoldedNumber("12345"), 2345 % 80);
+    EXPECT_EQ(services::FoldedNumber(""), 80);
+}
