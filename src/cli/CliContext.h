@@ -99,5 +99,6 @@ void AddFunToolCommands(std::vector<CliCommand>& commands);
 void AddZiWeiCommands(std::vector<CliCommand>& commands);
 void AddLunarClockCommands(std::vector<CliCommand>& commands);
 void AddListCommands(std::vector<CliCommand>& commands);
+void AddLookupCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

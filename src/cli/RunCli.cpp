@@ -20,6 +20,7 @@ std::vector<CliCommand> AllCommands() {
     AddZiWeiCommands(commands);
     AddLunarClockCommands(commands);
     AddListCommands(commands);
+    AddLookupCommands(commands);
     return commands;
 }
 

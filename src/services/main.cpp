@@ -2,19 +2,12 @@
 // Usage: seldora-services [--port N]   (0 picks a free port; the port number is printed on the first line)
 #include "services/StandInServer.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
-
-seldora::services::StandInServer* g_server = nullptr;
-
-void StopOnSignal(int) {
-    if (g_server) g_server->stop();
-}
 
 int Usage(const char* message) {
     std::fprintf(stderr, "%s\n用法：seldora-services [--port 端口(0-65535，0 为任选空闲端口)]\n", message);
@@ -23,6 +16,7 @@ int Usage(const char* message) {
 
 } // namespace
 
+// The server keeps nothing worth saving, so SIGTERM's default action (ending at once) is its stop.
 int main(int argc, char** argv) {
     int port = 0;
     for (int i = 1; i < argc; ++i) {
@@ -41,9 +35,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "无法在 127.0.0.1:%d 上监听\n", port);
         return 1;
     }
-    g_server = &server;
-    std::signal(SIGTERM, StopOnSignal);
-    std::signal(SIGINT, StopOnSignal);
     std::printf("%d\n", bound);
     std::fflush(stdout);
     server.listen();

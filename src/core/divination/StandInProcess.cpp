@@ -77,6 +77,16 @@ std::optional<std::string> StandInProcess::start(const std::filesystem::path& pr
 void StandInProcess::stop() {
     if (m_pid <= 0) return;
     kill(m_pid, SIGTERM);
+    // A child that does not end within two seconds is killed.
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+            m_pid = -1;
+            m_address.clear();
+            return;
+        }
+        usleep(10000);
+    }
+    kill(m_pid, SIGKILL);
     waitpid(m_pid, nullptr, 0);
     m_pid = -1;
     m_address.clear();
