@@ -1,11 +1,14 @@
-// seldora-cli generate: one classic, high-score or star run, printed and stored like the program's own.
+// seldora-cli generate: one classic, high-score or star run, printed and stored like the program's own;
+// nickname: the pet names of the nickname window; english: the English names of the English-name window.
 #include "cli/CliContext.h"
 #include "cli/ProfileOptions.h"
 #include "cli/NameRows.h"
 #include "core/app/BabyProfile.h"
 #include "core/app/ProfileSave.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/EnglishNames.h"
 #include "core/generation/GenerationRun.h"
+#include "core/generation/Nickname.h"
 #include "core/numerology/NumerologyTables.h"
 #include "core/text/Utf8.h"
 
@@ -75,6 +78,57 @@ int Generate(CliContext& ctx) {
     return 0;
 }
 
+NicknamePattern PatternOf(const std::string& text) {
+    if (text == "AA") return NicknamePattern::Double;
+    if (text == "小A") return NicknamePattern::Little;
+    if (text == "A儿") return NicknamePattern::Er;
+    throw CliError{"--pattern 应为 AA、小A 或 A儿"};
+}
+
+void PrintNickname(CliContext& ctx, const NicknameRow& r) {
+    const nlohmann::json total = r.total ? nlohmann::json(*r.total) : nlohmann::json(nullptr);
+    ctx.print({{"number", r.number}, {"nickname", r.nickname}, {"pinyin", r.pinyin}, {"elements", r.elements},
+               {"strokes", r.strokes}, {"total", total}, {"summary", r.summary}, {"verdict", r.verdict}},
+              std::to_string(r.number) + "\t" + r.nickname + "\t" + r.pinyin + "\t" + r.elements + "\t" + r.strokes +
+                  "\t" + r.summary + "\t" + r.verdict);
+}
+
+int Nickname(CliContext& ctx) {
+    const auto surname = ctx.option("--surname");
+    if (!surname || surname->empty()) throw CliError{"请输入姓氏"};
+    const auto judgeText = ctx.option("--judge");
+    const auto pattern = ctx.option("--pattern");
+    if (judgeText.has_value() == pattern.has_value()) throw CliError{"请给出 --pattern 或 --judge 之一"};
+    if (judgeText && ctx.option("--seed")) throw CliError{"--seed 只用于 --pattern"};
+    if (judgeText && judgeText->empty()) throw CliError{"请输入小名"};
+    const NicknamePattern chosen = pattern ? PatternOf(*pattern) : NicknamePattern::Double;
+    const int seed = IntegerOption(ctx, "--seed", 0, 0, 2147483647);
+
+    NumerologyTables tables(ctx.database());
+    const NicknameJudge judge(tables, *surname);
+    if (judgeText) {
+        PrintNickname(ctx, judge.customRow(*judgeText));
+        return 0;
+    }
+    Random random(ctx.option("--seed") ? static_cast<uint64_t>(seed) : Random::ClockSeed());
+    for (const NicknameRow& row : GenerateNicknames(judge, chosen, random)) PrintNickname(ctx, row);
+    return 0;
+}
+
+int English(CliContext& ctx) {
+    const auto surname = ctx.option("--surname");
+    if (!surname || surname->empty()) throw CliError{"请输入姓氏"};
+    const auto given = ctx.option("--given");
+    if (!given || given->empty()) throw CliError{"请输入名字"};
+    const std::string gender = ctx.option("--gender").value_or("");
+    if (gender != "男" && gender != "女") throw CliError{"--gender 应为 男 或 女"};
+    std::atomic<bool> stop{true};
+    const auto& list = gender == "男" ? MaleEnglishNames() : FemaleEnglishNames();
+    for (std::string_view entry : EnglishNamesStartingWith(list, EnglishNameLetter(*given), stop))
+        ctx.print({{"name", std::string(EnglishNameOf(entry))}, {"entry", std::string(entry)}}, std::string(entry));
+    return 0;
+}
+
 } // namespace
 
 void AddGenerationCommands(std::vector<CliCommand>& commands) {
@@ -83,6 +137,14 @@ void AddGenerationCommands(std::vector<CliCommand>& commands) {
                         "[--fixed 3:玉] [--elements 金水] [--attempts N] [--seed S]",
                         Generate,
                         {"--mode", "--surname", "--gender", "--length", "--fixed", "--elements", "--attempts", "--seed"}});
+    commands.push_back({{"nickname"},
+                        "nickname --surname 张 (--pattern AA|小A|A儿 [--seed S] | --judge 小可爱)",
+                        Nickname,
+                        {"--surname", "--pattern", "--seed", "--judge"}});
+    commands.push_back({{"english"},
+                        "english --surname 张 --given 美丽 --gender 男|女",
+                        English,
+                        {"--surname", "--given", "--gender"}});
 }
 
 } // namespace seldora::cli

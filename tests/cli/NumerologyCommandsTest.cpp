@@ -18,7 +18,7 @@ protected:
     static void SetUpTestSuite() { s_root = new test::TempDir; }
     static void TearDownTestSuite() { delete s_root; }
 
-    CliRun Run(std::vector<std::string> args) { return test::RunCliIn(s_root->path(), args); }
+    CliRun Run(std::vector<std::string> args) { return test::RunCliIn(s_root->path(), std::move(args)); }
     static test::TempDir* s_root;
 };
 test::TempDir* NumerologyCommandsTest::s_root = nullptr;

@@ -22,7 +22,7 @@ using namespace seldora::gui;
 
 namespace {
 
-class GenerationPagesTest : public ::testing::Test {
+class GenerationPagesTest : public test::SessionWindowTest {
 protected:
     void SetUp() override {
         m_pages = m_window->findChild<GenerationPages*>();
@@ -38,10 +38,6 @@ protected:
         ASSERT_FALSE(m_pages->controller().runActive());
     }
 
-    test::SessionWindow m_app;
-    test::FakeDialogs& m_dialogs = m_app.dialogs;
-    std::unique_ptr<Session>& m_session = m_app.session;
-    std::unique_ptr<MainWindow>& m_window = m_app.window;
     GenerationPages* m_pages = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -83,6 +84,16 @@ struct SessionWindow {
         window.reset();
         session->shutdown();
     }
+};
+
+// The same window as a test fixture.
+class SessionWindowTest : public ::testing::Test {
+protected:
+    SessionWindow m_world;
+    TempDir& m_dir = m_world.dir;
+    FakeDialogs& m_dialogs = m_world.dialogs;
+    std::unique_ptr<gui::Session>& m_session = m_world.session;
+    std::unique_ptr<gui::MainWindow>& m_window = m_world.window;
 };
 
 inline void SendMouse(QWidget* widget, QEvent::Type type) {

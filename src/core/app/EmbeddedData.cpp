@@ -13,6 +13,8 @@ SELDORA_EMBEDDED(seldora_note_grid)
 SELDORA_EMBEDDED(seldora_note_nowomen)
 SELDORA_EMBEDDED(seldora_year_fortunes)
 SELDORA_EMBEDDED(seldora_help_page)
+SELDORA_EMBEDDED(seldora_english_male)
+SELDORA_EMBEDDED(seldora_english_female)
 
 namespace seldora {
 
@@ -23,5 +25,7 @@ std::string_view EmbeddedGridNote() { return seldora_note_grid_view(); }
 std::string_view EmbeddedNoWomenNote() { return seldora_note_nowomen_view(); }
 std::string_view EmbeddedYearFortunes() { return seldora_year_fortunes_view(); }
 std::string_view EmbeddedHelpPage() { return seldora_help_page_view(); }
+std::string_view EmbeddedMaleEnglishNames() { return seldora_english_male_view(); }
+std::string_view EmbeddedFemaleEnglishNames() { return seldora_english_female_view(); }
 
 } // namespace seldora

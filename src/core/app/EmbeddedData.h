@@ -17,5 +17,8 @@ std::string_view EmbeddedNoWomenNote();
 std::string_view EmbeddedYearFortunes();
 // The help centre page, UTF-8 HTML.
 std::string_view EmbeddedHelpPage();
+// The English given names for boys and for girls, UTF-8, one entry a line ("Name，译名，来源，含义").
+std::string_view EmbeddedMaleEnglishNames();
+std::string_view EmbeddedFemaleEnglishNames();
 
 } // namespace seldora

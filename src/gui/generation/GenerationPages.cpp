@@ -5,6 +5,8 @@
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
 #include "gui/lists/ListContents.h"
+#include "gui/generation/EnglishNameWindow.h"
+#include "gui/generation/NicknameWindow.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -228,11 +230,19 @@ void GenerationPages::StartGeneration() {
         m_window.usageHint()->setText(QString::fromUtf8(kUsageHint));
         break;
     case GenerationMode::Poetry:
-    case GenerationMode::EnglishNames:
-    case GenerationMode::Nicknames:
         dialogs.message("该取名模式将在后续版本中提供，请先使用经典、高分或明星字库模式。", "提示");
         break;
+    case GenerationMode::EnglishNames: OpenEnglishNameWindow(); break;
+    case GenerationMode::Nicknames: (new NicknameWindow(context, &m_window))->show(); break;
     }
+}
+
+void GenerationPages::OpenEnglishNameWindow() {
+    // One window at a time: choosing the mode again brings the open one forward.
+    if (!m_englishWindow) m_englishWindow = new EnglishNameWindow(m_window.context(), &m_window);
+    m_englishWindow->show();
+    m_englishWindow->raise();
+    m_englishWindow->activateWindow();
 }
 
 void GenerationPages::StartStar(RunRouting routing) {

@@ -6,6 +6,7 @@
 #include "gui/generation/ResultList.h"
 
 #include <QObject>
+#include <QPointer>
 #include <map>
 
 class QLabel;
@@ -15,6 +16,7 @@ class QRadioButton;
 
 namespace seldora::gui {
 
+class EnglishNameWindow;
 class MainWindow;
 
 class GenerationPages : public QObject {
@@ -28,6 +30,8 @@ public:
     void RunGeneration(GenerationMode mode, RunRouting routing = RunRouting::FollowModeChoice);
     // The star start: a run only when a gender is chosen.
     void StartStar(RunRouting routing = RunRouting::FollowModeChoice);
+    // The English-name window; the nickname window is made anew each time (the main window hides meanwhile).
+    void OpenEnglishNameWindow();
 
     GenerationMode selectedMode() const;
     void selectMode(GenerationMode mode);
@@ -59,6 +63,7 @@ private:
     QLabel* m_starLeft = nullptr;
     std::array<QLabel*, 3> m_notes{};
     QString m_statusAfterRun;
+    QPointer<EnglishNameWindow> m_englishWindow;
 };
 
 } // namespace seldora::gui
