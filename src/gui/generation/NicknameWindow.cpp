@@ -50,7 +50,7 @@ NicknameWindow::NicknameWindow(AppContext& context, QWidget* mainWindow)
     setObjectName(QStringLiteral("NicknameWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("取小名"));
-    resize(860, 600);
+    resize(1000, 640);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel("“小名”一般只在家庭和亲朋好友之间使用。但“小名”却是我们“尊姓大名”的前身。"
@@ -99,7 +99,7 @@ NicknameWindow::NicknameWindow(AppContext& context, QWidget* mainWindow)
                              QStringLiteral("五行"), QStringLiteral("康熙笔画"), QStringLiteral("评价(双击复制)"),
                              QStringLiteral("吉凶")});
     for (auto [column, width] : {std::pair{kNumber, 50}, {kNickname, 90}, {kPinyin, 110}, {kElements, 70},
-                                 {kStrokes, 100}, {kSummary, 330}})
+                                 {kStrokes, 100}, {kSummary, 470}})
         m_list->setColumnWidth(column, width);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { copyRow(item); });
     layout->addWidget(m_list, 1);
