@@ -102,7 +102,7 @@ int Nickname(CliContext& ctx) {
     if (judgeText && ctx.option("--seed")) throw CliError{"--seed 只用于 --pattern"};
     if (judgeText && judgeText->empty()) throw CliError{"请输入小名"};
     const NicknamePattern chosen = pattern ? PatternOf(*pattern) : NicknamePattern::Double;
-    const int seed = IntegerOption(ctx, "--seed", 0, 0, 2147483647);
+    const int seed = ctx.integerOption("--seed", 0, 0, 2147483647);
 
     NumerologyTables tables(ctx.database());
     const NicknameJudge judge(tables, *surname);
