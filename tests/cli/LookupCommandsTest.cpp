@@ -1,4 +1,4 @@
-#include "cli/CliContext.h"
+#include "cli/CliRun.h"
 #include "core/divination/StandInProcess.h"
 #include "support/TempDir.h"
 
@@ -12,11 +12,6 @@ using namespace seldora;
 
 namespace {
 
-struct Output {
-    int code;
-    std::string out, err;
-};
-
 class LookupCommands : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -29,16 +24,13 @@ protected:
     }
     void SetUp() override { ASSERT_NE(address, "") << "the stand-in services did not start"; }
 
-    Output run(std::vector<std::string> args, const std::string& services = address) {
-        args.insert(args.begin(), {"--data-root", root.path().string()});
+    test::CliRun run(std::vector<std::string> args, const std::string& services = address) {
         args.insert(args.end(), {"--services", services});
-        std::ostringstream out, err;
-        const int code = cli::RunCli(args, out, err);
-        return {code, out.str(), err.str()};
+        return test::RunCliIn(root.path(), std::move(args));
     }
     nlohmann::json runJson(std::vector<std::string> args) {
         args.insert(args.begin(), "--json");
-        const Output o = run(args);
+        const test::CliRun o = run(args);
         EXPECT_EQ(o.code, 0) << o.err;
         return o.code == 0 ? nlohmann::json::parse(o.out) : nlohmann::json();
     }
@@ -72,7 +64,7 @@ TEST_F(LookupCommands, JsonGivesTheBodySentAndTheCutTexts) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"lookup", "match-zodiac", "鼠", "牛"}, {"lookup", "match-blood", "A", "O"},
           {"lookup", "fingerprint", "xoxoxo"}, {"lookup", "boy-or-girl", "25", "3", "--name", "小芳"}}) {
-        const Output o = run(args);
+        const test::CliRun o = run(args);
         EXPECT_EQ(o.code, 0) << args[1] << o.err;
         EXPECT_NE(o.out, "") << args[1];
     }
@@ -93,7 +85,7 @@ TEST_F(LookupCommands, BadInputIsRefusedBeforeSending) {
         {{"lookup", "fingerprint", "xoxox", "--kind", "QQ号"}, "--kind"},
     };
     for (const Case& c : cases) {
-        const Output o = run(c.args);
+        const test::CliRun o = run(c.args);
         EXPECT_EQ(o.code, 2) << c.message;
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
@@ -106,7 +98,7 @@ TEST_F(LookupCommands, DeadServiceExitsTwoWithAMessage) {
     const std::string deadAddress = dead.start(std::filesystem::path(SELDORA_BINARY_DIR) / kStandInProgramName).value_or("");
     dead.stop();
     ASSERT_NE(deadAddress, "");
-    const Output o = run({"lookup", "match-blood", "A", "O"}, deadAddress);
+    const test::CliRun o = run({"lookup", "match-blood", "A", "O"}, deadAddress);
     EXPECT_EQ(o.code, 2);
     EXPECT_NE(o.err.find("服务没有回答"), std::string::npos) << o.err;
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));

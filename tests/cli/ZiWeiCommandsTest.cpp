@@ -1,4 +1,5 @@
-#include "cli/CliContext.h"
+#include "cli/CliRun.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,23 +10,17 @@ using namespace seldora;
 
 namespace {
 
-struct Output {
-    int code;
-    std::string text, err;
-};
-
-Output RunZiWei(std::vector<std::string> args) {
+test::CliRun RunZiWei(std::vector<std::string> args) {
+    static const test::TempDir root;
     args.insert(args.begin(), "ziwei");
-    std::ostringstream out, err;
-    const int code = cli::RunCli(args, out, err);
-    return {code, out.str(), err.str()};
+    return test::RunCliIn(root.path(), std::move(args));
 }
 
 nlohmann::json JsonOf(std::vector<std::string> args) {
     args.insert(args.begin(), "--json");
-    const Output run = RunZiWei(args);
+    const test::CliRun run = RunZiWei(args);
     EXPECT_EQ(run.code, 0) << run.err;
-    return run.code == 0 ? nlohmann::json::parse(run.text) : nlohmann::json{};
+    return run.code == 0 ? nlohmann::json::parse(run.out) : nlohmann::json{};
 }
 
 } // namespace
@@ -57,9 +52,9 @@ TEST(ZiWeiCommand, JsonHoldsTheLinesPalacesBureauAndStars) {
 }
 
 TEST(ZiWeiCommand, PrintsTheThirtyThreeLines) {
-    const Output run = RunZiWei({"1990-05-20", "12"});
+    const test::CliRun run = RunZiWei({"1990-05-20", "12"});
     ASSERT_EQ(run.code, 0) << run.err;
-    std::istringstream in(run.text);
+    std::istringstream in(run.out);
     int count = 0;
     for (std::string line; std::getline(in, line); ++count) EXPECT_EQ(line.find('\r'), std::string::npos);
     EXPECT_EQ(count, 33);
@@ -85,9 +80,9 @@ TEST(ZiWeiCommand, RefusesWhatThePageRefuses) {
         {{"2016-01-01", "1", "--male"}, "未知选项：--male"},
     };
     for (const Case& c : cases) {
-        const Output run = RunZiWei(c.args);
+        const test::CliRun run = RunZiWei(c.args);
         EXPECT_EQ(run.code, 2) << c.message;
         EXPECT_EQ(run.err, std::string(c.message) + "\n");
-        EXPECT_EQ(run.text, "");
+        EXPECT_EQ(run.out, "");
     }
 }
