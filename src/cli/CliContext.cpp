@@ -107,7 +107,7 @@ const fs::path& CliContext::dataDir() {
     StartupInputs in;
     if (auto root = option("--data-root")) in.roots = {fs::absolute(*root)};
     else in.roots = DefaultDataRoots();
-    in.programDir = ProgramDir();
+    in.markerDir = ResetMarkerDir(ProgramDir());
     in.databaseImage = EmbeddedDatabaseImage();
     in.surnameIndexPage = EmbeddedSurnameIndexPage();
     StartupOutcome outcome = PrepareDataFolder(in);

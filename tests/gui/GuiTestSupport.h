@@ -52,7 +52,7 @@ struct WindowFixture {
     WindowFixture() {
         TestApplication();
         context.dataDir = DataDirOf(root.path());
-        context.programDir = root / "program";
+        context.resetMarkerDir = root / "program";
         context.dialogs = &dialogs;
         context.database = &database;
         context.hooks = FixedElementHooks();

@@ -129,10 +129,10 @@ TEST(Session, ShutdownJoinsEveryWorkerBeforeTheDatabaseCloses) {
 TEST(Session, DoubleClickOnTheFullNameLabelArmsTheResetAfterConfirmation) {
     for (bool confirmed : {false, true}) {
         WindowFixture f;
-        fs::create_directories(f.context.programDir);
+        fs::create_directories(f.context.resetMarkerDir);
         f.dialogs.confirmAnswers = {confirmed};
         SendMouse(f.find<QLabel>("完整名字"), QEvent::MouseButtonDblClick);
-        EXPECT_EQ(fs::exists(f.context.programDir / kResetMarkerName), confirmed);
+        EXPECT_EQ(fs::exists(f.context.resetMarkerDir / kResetMarkerName), confirmed);
         EXPECT_EQ(f.dialogs.messages.back().title, "特别提示");
     }
 }

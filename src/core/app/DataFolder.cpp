@@ -8,6 +8,8 @@
 #include <ctime>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace seldora {
 
 namespace fs = std::filesystem;
@@ -28,11 +30,23 @@ std::vector<fs::path> DefaultDataRoots() {
 fs::path SeldoraFolder(const fs::path& root) { return root / "seldora"; }
 fs::path DataDirOf(const fs::path& root) { return root / "seldora" / "data"; }
 
-bool ApplyResetMarker(const fs::path& programDir, const std::vector<fs::path>& roots) {
+fs::path ResetMarkerDir(const fs::path& programDir, bool programDirWritable) {
+    if (programDirWritable) return programDir;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "seldora";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".config" / "seldora";
+    return programDir;
+}
+
+fs::path ResetMarkerDir(const fs::path& programDir) {
+    return ResetMarkerDir(programDir, ::access(programDir.c_str(), W_OK) == 0);
+}
+
+bool ApplyResetMarker(const fs::path& markerDir, const std::vector<fs::path>& roots) {
     std::error_code ec;
-    const fs::path marker = programDir / kResetMarkerName;
+    const fs::path marker = markerDir / kResetMarkerName;
     if (!fs::exists(marker, ec)) return false;
-    fs::remove(marker, ec);
+    if (!fs::remove(marker, ec) || ec) return false;
     for (const auto& root : roots) RemoveTreeConfined(SeldoraFolder(root), root);
     return true;
 }
@@ -149,7 +163,7 @@ DataFilesOutcome EnsureDataFiles(const fs::path& dataDir, std::string_view datab
 
 StartupOutcome PrepareDataFolder(const StartupInputs& inputs) {
     StartupOutcome outcome;
-    outcome.resetDone = ApplyResetMarker(inputs.programDir, inputs.roots);
+    outcome.resetDone = ApplyResetMarker(inputs.markerDir, inputs.roots);
     outcome.dataDir = ChooseDataDir(inputs.roots);
     if (outcome.dataDir.empty()) return outcome;
     std::error_code ec;
@@ -161,8 +175,10 @@ StartupOutcome PrepareDataFolder(const StartupInputs& inputs) {
     return outcome;
 }
 
-bool WriteResetMarker(const fs::path& programDir) {
-    std::ofstream out(programDir / kResetMarkerName, std::ios::binary | std::ios::trunc);
+bool WriteResetMarker(const fs::path& markerDir) {
+    std::error_code ec;
+    fs::create_directories(markerDir, ec);
+    std::ofstream out(markerDir / kResetMarkerName, std::ios::binary | std::ios::trunc);
     return static_cast<bool>(out);
 }
 

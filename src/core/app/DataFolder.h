@@ -22,11 +22,11 @@ std::vector<std::filesystem::path> DefaultDataRoots();
 std::filesystem::path SeldoraFolder(const std::filesystem::path& root);
 std::filesystem::path DataDirOf(const std::filesystem::path& root);
 
-// What the start-up needs from outside: the roots, the program folder (for the reset marker) and the
-// stored files that the first start writes out.
+// What the start-up needs from outside: the roots, the folder of the reset marker and the stored files
+// that the first start writes out.
 struct StartupInputs {
     std::vector<std::filesystem::path> roots;
-    std::filesystem::path programDir;
+    std::filesystem::path markerDir;
     std::string_view databaseImage; // a PackedBlob
     std::string_view surnameIndexPage;
 };
@@ -39,8 +39,15 @@ struct StartupOutcome {
     bool hasSettingsFile = false;
 };
 
-// If the reset marker exists in the program folder: deletes it, then every root's seldora folder.
-bool ApplyResetMarker(const std::filesystem::path& programDir, const std::vector<std::filesystem::path>& roots);
+// Where the reset marker goes: the program folder when this user may write into it. A program installed
+// in a system folder (/usr/bin) serves every user, so each keeps the marker in a folder of their own,
+// $XDG_CONFIG_HOME/seldora (default ~/.config/seldora), and a reset wipes only that user's data.
+std::filesystem::path ResetMarkerDir(const std::filesystem::path& programDir, bool programDirWritable);
+std::filesystem::path ResetMarkerDir(const std::filesystem::path& programDir);
+
+// If the reset marker exists in `markerDir`: deletes it, then every root's seldora folder. A marker that
+// cannot be deleted wipes nothing, or every later start would wipe the data again.
+bool ApplyResetMarker(const std::filesystem::path& markerDir, const std::vector<std::filesystem::path>& roots);
 
 // Creates "<root>/seldora/data/" in the first root where the probe file can be written; later roots are
 // only tried when an earlier one fails. Returns the data folder, or an empty path when none works.
@@ -74,7 +81,7 @@ std::string DatabaseMovedMessage(const std::filesystem::path& movedTo);
 // The whole sequence above, in order.
 StartupOutcome PrepareDataFolder(const StartupInputs& inputs);
 
-// Writes an empty reset marker into the program folder; the next start wipes the data folders.
-bool WriteResetMarker(const std::filesystem::path& programDir);
+// Writes an empty reset marker into `markerDir` (created when missing); the next start wipes the data folders.
+bool WriteResetMarker(const std::filesystem::path& markerDir);
 
 } // namespace seldora

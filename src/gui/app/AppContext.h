@@ -22,7 +22,7 @@ struct AppContext {
     Dialogs* dialogs = nullptr;
     // The system clock and shutdown: the real ones only on a normal start, a recording stand-in otherwise.
     Platform* platform = nullptr;
-    std::filesystem::path programDir; // where the reset marker "run.ini" goes
+    std::filesystem::path resetMarkerDir; // where the reset marker "run.ini" goes
     ProfileHooks hooks;               // character elements and the favourable element of a birth moment
 
     std::string currentSurname; // set at start and on every successful profile save

@@ -1,5 +1,6 @@
 #include "gui/app/Application.h"
 
+#include "core/app/DataFolder.h"
 #include "gui/app/DesktopIntegration.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/QtDialogs.h"
@@ -67,7 +68,7 @@ int RunApplication(int argc, char** argv) {
     }
 
     QtDialogs dialogs;
-    const std::unique_ptr<Session> session = StartSession(*arguments, programDir, dialogs);
+    const std::unique_ptr<Session> session = StartSession(*arguments, ResetMarkerDir(programDir), dialogs);
     int code = 0;
     {
         MainWindow window(session->context());

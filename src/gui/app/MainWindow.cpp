@@ -342,12 +342,12 @@ void MainWindow::onResetMarkerRequested() {
                                     "重新建立数据文件夹。确定吗？",
                                     "特别提示"))
         return;
-    if (WriteResetMarker(m_context.programDir)) {
+    if (WriteResetMarker(m_context.resetMarkerDir)) {
         setStatusMessage(QStringLiteral("已设置：下次启动时将重新建立数据文件夹。"));
     } else {
-        setStatusMessage(QStringLiteral("无法在程序文件夹写入 %1：%2")
+        setStatusMessage(QStringLiteral("无法在文件夹 %2 写入 %1")
                              .arg(QString::fromUtf8(kResetMarkerName),
-                                  QString::fromStdString(m_context.programDir.string())));
+                                  QString::fromStdString(m_context.resetMarkerDir.string())));
     }
 }
 

@@ -35,7 +35,7 @@ std::optional<SessionArguments> ParseSessionArguments(const QStringList& argumen
     return parsed;
 }
 
-Session::Session(const SessionArguments& arguments, fs::path programDir, Dialogs& dialogs) {
+Session::Session(const SessionArguments& arguments, fs::path resetMarkerDir, Dialogs& dialogs) {
     m_context.dialogs = &dialogs;
     // The display in use: the variable when set, otherwise what the application chose (-platform).
     const QByteArray qpa = qgetenv("QT_QPA_PLATFORM");
@@ -47,12 +47,12 @@ Session::Session(const SessionArguments& arguments, fs::path programDir, Dialogs
     }
     m_context.platform = m_platform.get();
     m_context.database = &m_database;
-    m_context.programDir = std::move(programDir);
+    m_context.resetMarkerDir = std::move(resetMarkerDir);
     m_context.hooks = DefaultProfileHooks();
 
     StartupInputs inputs;
     inputs.roots = arguments.dataRoot ? std::vector<fs::path>{*arguments.dataRoot} : DefaultDataRoots();
-    inputs.programDir = m_context.programDir;
+    inputs.markerDir = m_context.resetMarkerDir;
     inputs.databaseImage = EmbeddedDatabaseImage();
     inputs.surnameIndexPage = EmbeddedSurnameIndexPage();
     m_outcome = PrepareDataFolder(inputs);
@@ -102,9 +102,9 @@ void Session::shutdown() {
     m_database.close();
 }
 
-std::unique_ptr<Session> StartSession(const SessionArguments& arguments, const fs::path& programDir,
+std::unique_ptr<Session> StartSession(const SessionArguments& arguments, const fs::path& resetMarkerDir,
                                       Dialogs& dialogs) {
-    return std::make_unique<Session>(arguments, programDir, dialogs);
+    return std::make_unique<Session>(arguments, resetMarkerDir, dialogs);
 }
 
 } // namespace seldora::gui

@@ -28,7 +28,7 @@ class Session {
 public:
     // The start-up steps that need no window: reset marker, data folder, first-start files, the stored
     // profile and the database. `dialogs` must outlive the session.
-    Session(const SessionArguments& arguments, std::filesystem::path programDir, Dialogs& dialogs);
+    Session(const SessionArguments& arguments, std::filesystem::path resetMarkerDir, Dialogs& dialogs);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -59,8 +59,8 @@ private:
     std::string m_problem;
 };
 
-// Parses nothing and touches no screen: the session of `arguments` for the program in `programDir`.
-std::unique_ptr<Session> StartSession(const SessionArguments& arguments, const std::filesystem::path& programDir,
+// Parses nothing and touches no screen: the session of `arguments`, its reset marker in `resetMarkerDir`.
+std::unique_ptr<Session> StartSession(const SessionArguments& arguments, const std::filesystem::path& resetMarkerDir,
                                       Dialogs& dialogs);
 
 } // namespace seldora::gui

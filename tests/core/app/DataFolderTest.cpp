@@ -3,6 +3,7 @@
 #include "core/app/IniFile.h"
 #include "core/text/Gbk.h"
 #include "core/text/PackedBlob.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@ namespace {
 StartupInputs Inputs(const test::TempDir& dir, std::vector<fs::path> roots, const std::string& image) {
     StartupInputs in;
     in.roots = std::move(roots);
-    in.programDir = dir / "program";
-    fs::create_directories(in.programDir);
+    in.markerDir = dir / "program";
+    fs::create_directories(in.markerDir);
     in.databaseImage = image;
     in.surnameIndexPage = "<html>index</html>";
     return in;
@@ -84,11 +85,11 @@ TEST(DataFolder, ResetMarkerWipesEveryRootsSeldoraFolderOnly) {
     fs::create_directory_symlink(dir / "outside", dir / "r1" / "seldora" / "link");
     const std::string image = PackBlob("fresh");
     auto in = Inputs(dir, {dir / "r1", dir / "r2"}, image);
-    ASSERT_TRUE(WriteResetMarker(in.programDir));
+    ASSERT_TRUE(WriteResetMarker(in.markerDir));
 
     StartupOutcome out = PrepareDataFolder(in);
     EXPECT_TRUE(out.resetDone);
-    EXPECT_FALSE(fs::exists(in.programDir / "run.ini"));
+    EXPECT_FALSE(fs::exists(in.markerDir / "run.ini"));
     EXPECT_FALSE(fs::exists(dir / "r1" / "seldora" / "data" / "seldora.ini"));
     EXPECT_FALSE(fs::exists(dir / "r2" / "seldora"));
     EXPECT_TRUE(fs::exists(dir / "r1" / "other" / "keep.txt"));
@@ -105,6 +106,46 @@ TEST(DataFolder, ResetRefusesASeldoraFolderThatIsALink) {
     WriteResetMarker(dir / "program");
     ApplyResetMarker(dir / "program", {dir / "r1"});
     EXPECT_TRUE(fs::exists(dir / "elsewhere" / "data" / "x.txt"));
+}
+
+TEST(DataFolder, AMarkerThatCannotBeDeletedWipesNothing) {
+    // Were it acted on, every later start would find it again and wipe the data again.
+    test::TempDir dir;
+    test::WriteText(dir / "r1" / "seldora" / "data" / "seldora.ini", "profile");
+    test::WriteText(dir / "program" / kResetMarkerName / "stuck", "");
+    EXPECT_FALSE(ApplyResetMarker(dir / "program", {dir / "r1"}));
+    EXPECT_EQ(ReadFileBytes(dir / "r1" / "seldora" / "data" / "seldora.ini"), "profile");
+}
+
+TEST(DataFolder, AProgramInAFolderTheUserCannotWriteKeepsTheMarkerInTheUsersConfigFolder) {
+    struct Case {
+        bool writable;
+        const char* configHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, "/home/a/.cfg", "/home/a", "/opt/seldora"},            // a build tree or a portable copy
+        {false, "/home/a/.cfg", "/home/a", "/home/a/.cfg/seldora"},  // installed in /usr/bin
+        {false, nullptr, "/home/a", "/home/a/.config/seldora"},
+        {false, "relative/cfg", "/home/a", "/home/a/.config/seldora"}, // only an absolute path counts
+        {false, nullptr, nullptr, "/opt/seldora"},                     // nowhere else to go
+    };
+    for (const Case& c : cases) {
+        test::ScopedEnv config("XDG_CONFIG_HOME", c.configHome), home("HOME", c.home);
+        EXPECT_EQ(ResetMarkerDir("/opt/seldora", c.writable), fs::path(c.expected))
+            << c.writable << " " << (c.configHome ? c.configHome : "-");
+    }
+}
+
+TEST(DataFolder, TheMarkerFolderIsMadeWhenMissing) {
+    test::TempDir dir;
+    const fs::path markerDir = dir / "config" / "seldora";
+    ASSERT_TRUE(WriteResetMarker(markerDir));
+    test::WriteText(dir / "r1" / "seldora" / "data" / "seldora.ini", "profile");
+    EXPECT_TRUE(ApplyResetMarker(markerDir, {dir / "r1"}));
+    EXPECT_FALSE(fs::exists(dir / "r1" / "seldora"));
+    EXPECT_FALSE(fs::exists(markerDir / kResetMarkerName));
 }
 
 TEST(DataFolder, AFreshDatabaseNeverInheritsTheLogOfTheOldOne) {
