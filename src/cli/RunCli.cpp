@@ -7,7 +7,7 @@ namespace seldora::cli {
 
 namespace {
 
-constexpr const char* kVersion = "0.1";
+constexpr const char* kVersion = SELDORA_VERSION;
 
 std::vector<CliCommand> AllCommands() {
     std::vector<CliCommand> commands;

@@ -43,6 +43,8 @@ int RunApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     // No display name: the window manager would append it to every caption.
     QApplication::setApplicationName(QStringLiteral("seldora"));
+    // Ties the windows to the menu entry "seldora.desktop" (its name and icon) on Wayland desktops.
+    QGuiApplication::setDesktopFileName(QStringLiteral("seldora"));
     if (!InstallQtTranslations()) std::fprintf(stderr, "Qt's Chinese translations (qtbase_zh_CN) were not found\n");
     // Every start shows the default theme; a skin chosen in the skin window lasts until the program ends.
     ApplyTheme(kDefaultTheme);

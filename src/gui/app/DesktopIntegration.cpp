@@ -43,6 +43,7 @@ std::string DesktopEntryText(const fs::path& executable) {
            "Name=Norvel取名软件\n"
            "Comment=宝宝取名、名字评分与生辰八字\n"
            "Exec=" + quoted + "\n"
+           "Icon=" + std::string(kIconName) + "\n"
            "Terminal=false\n"
            "Categories=Utility;\n";
 }

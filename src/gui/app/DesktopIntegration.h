@@ -8,6 +8,8 @@
 namespace seldora::gui {
 
 inline constexpr const char* kLauncherFileName = "Norvel取名软件.desktop";
+// The icon's name in the icon theme, where the installed program puts it.
+inline constexpr const char* kIconName = "seldora";
 
 // Whether `folder` is `temp` or lies below it (compared by whole path components).
 bool IsInsideFolder(const std::filesystem::path& folder, const std::filesystem::path& temp);

@@ -3,6 +3,7 @@
 #include "core/app/DataFolder.h"
 #include "gui/app/Artwork.h"
 #include "gui/app/BabyPage.h"
+#include "gui/app/DesktopIntegration.h"
 #include "gui/app/SupportWindows.h"
 #include "gui/app/WidgetText.h"
 #include "gui/generation/GenerationPages.h"
@@ -82,7 +83,8 @@ protected:
 MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context) {
     setObjectName(QStringLiteral("启动窗口"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    setWindowIcon(DrawAppIcon());
+    // The installed program shows the icon of its menu entry; a build tree draws its own.
+    setWindowIcon(QIcon::fromTheme(QString::fromUtf8(kIconName), DrawAppIcon()));
     resize(1100, 720);
 
     buildPages();
