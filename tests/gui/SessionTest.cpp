@@ -1,3 +1,4 @@
+#include "core/app/Files.h"
 #include "core/app/SettingsFile.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/BabyPageController.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 
 using namespace seldora;
@@ -205,4 +207,21 @@ TEST(DesktopIntegration, LauncherQuotesTheProgramPath) {
     const fs::path launcher = dir / "Desktop" / gui::kLauncherFileName;
     EXPECT_NE(fs::status(launcher).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_FALSE(gui::WriteDesktopLauncher(dir / "Desktop", dir / "Desktop" / "seldora")); // run from the desktop
+}
+
+TEST(DesktopIntegration, LaunchersPassTheDesktopEntryValidator) {
+    // The installed program's launcher and one whose path needs every kind of quoting.
+    for (const char* program : {"/usr/bin/seldora", "/home/a b/\"q\"/$x/`y`/100%/back\\slash/seldora"}) {
+        TempDir dir;
+        fs::create_directories(dir / "Desktop");
+        ASSERT_TRUE(gui::WriteDesktopLauncher(dir / "Desktop", program));
+        const fs::path launcher = dir / "Desktop" / gui::kLauncherFileName;
+        EXPECT_NE(ReadFileBytes(launcher).value_or("").find("Icon=seldora\n"), std::string::npos);
+        const std::string command = "desktop-file-validate '" + launcher.string() + "' > '" +
+                                    (dir / "report").string() + "' 2>&1";
+        const int code = std::system(command.c_str());
+        const std::string report = ReadFileBytes(dir / "report").value_or("");
+        EXPECT_EQ(code, 0) << program << "\n" << report;
+        EXPECT_EQ(report, "") << program;
+    }
 }
