@@ -1,6 +1,7 @@
 // The texts of the 81 numbers, the 125 three-talent configurations and the report notes in data/numerology.
 // The verdicts here must agree with the constant tables the scoring uses, or a report would print one verdict
 // beside a score computed from another; the 39 non-凶 titles are the default of the numerology filter.
+#include "core/numerology/AcceptedLists.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 #include "tools/refdb/RecordFile.h"
@@ -10,7 +11,6 @@
 #include <cctype>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,21 +51,6 @@ const std::map<int, std::string>& ExpectedVerdicts() {
 }
 
 const std::set<int> kWomenNumbers = {21, 23, 26, 28, 29, 33, 39};
-
-std::vector<std::string> SplitCommas(const std::string& list) {
-    std::vector<std::string> out;
-    std::istringstream in(list);
-    std::string item;
-    while (std::getline(in, item, ','))
-        if (!item.empty()) out.push_back(item);
-    return out;
-}
-
-// The filter's default list of accepted configurations: exactly the titles that are not "凶".
-const std::string kGoodTalents39 =
-    "土木木,土木火,土火木,土火火,土火土,土火金,土土火,土土土,土土金,土金土,土金金,金土木,金土火,金土土,金土金,"
-    "金金土,金水金,水木木,水木火,水木土,木木木,木木火,木木土,木火木,木火火,木火土,木土火,木水木,木水水,火木木,"
-    "火木火,火木土,火火木,火火火,火土木,火土火,火土土,水金土,水金金,";
 
 const std::vector<std::string> kElements = {"金", "木", "水", "火", "土"};
 
@@ -162,9 +147,8 @@ TEST(NumerologyContent, ConfigurationVerdictsSplitAndMatchTheFilterDefault) {
     EXPECT_EQ(counts["凶"], 86);
     EXPECT_EQ(counts.size(), 3u) << "a verdict other than 吉, 平, 凶";
 
-    const auto good = SplitCommas(kGoodTalents39);
-    ASSERT_EQ(good.size(), 39u);
-    EXPECT_EQ(notBad, std::set<std::string>(good.begin(), good.end()));
+    // The numerology filter's starting list of accepted configurations: exactly the titles that are not 凶.
+    EXPECT_EQ(notBad, seldora::TitlesOfList(seldora::kGoodTalents39));
 }
 
 TEST(NumerologyContent, ConfigurationTextsAreCompleteAndNumbered) {

@@ -1,0 +1,54 @@
+#pragma once
+// One run of a filter over the stored names of a surname, best score first: the rows are read a page at
+// a time and each is kept or dropped by the filter's test, so a window can run it in short steps and
+// show how far it got. Nothing is held open between steps.
+#include "core/db/NameDatabase.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seldora {
+
+// Which stored names a run examines: those of the surname, optionally only those scoring strictly
+// above a value and those whose mode contains a text ("%" and "_" in it match themselves).
+struct StoredNamesQuery {
+    std::string surname;
+    std::optional<double> scoreAbove;
+    std::optional<std::string> modeContaining;
+};
+
+class FilterRun {
+public:
+    using Test = std::function<bool(const NameRecord&)>;
+
+    FilterRun(NameDatabase& database, StoredNamesQuery query, Test keep);
+
+    // The rows the query had when the run began, and how many have been examined so far.
+    int total() const { return m_total; }
+    int examined() const { return m_examined; }
+    bool finished() const { return m_finished; }
+
+    // Examines up to `rows` further rows and returns the kept ones in order.
+    std::vector<NameRecord> step(int rows);
+    // Examines every remaining row, or until `stop` is set between two pages.
+    std::vector<NameRecord> runAll(const std::atomic<bool>* stop = nullptr, int pageRows = 2000);
+
+private:
+    std::string whereClause() const;
+    std::vector<SqlValue> whereValues() const;
+
+    NameDatabase& m_db;
+    StoredNamesQuery m_query;
+    Test m_keep;
+    int m_total = 0;
+    int m_examined = 0;
+    bool m_finished = false;
+    // Where the next page begins: after this score and row id (rows of equal score in storing order).
+    std::optional<std::pair<int64_t, int64_t>> m_after;
+};
+
+} // namespace seldora
