@@ -1,10 +1,9 @@
 #include "gui/lists/AttributeWindow.h"
 
-#include "core/lists/ListExport.h"
 #include "core/text/Utf8.h"
 #include "gui/app/AppContext.h"
 #include "gui/generation/ResultList.h"
-#include "gui/lists/ListContents.h"
+#include "gui/lists/ListButtons.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -28,15 +27,9 @@ AttributeWindow::AttributeWindow(AppContext& context, const std::string& surname
     };
     m_numerologyFilter = button("数理筛选");
     m_superFilter = button("超级筛选");
-    // The filter windows connect these when they exist.
-    m_numerologyFilter->setEnabled(false);
-    m_superFilter->setEnabled(false);
     QPushButton* csv = button("导出名字(电子表格)");
     QPushButton* text = button("导出名字(文本)");
-    connect(csv, &QPushButton::clicked, this,
-            [this] { ExportList(*m_context.dialogs, ContentsOf(*m_list), ExportFormat::Csv); });
-    connect(text, &QPushButton::clicked, this,
-            [this] { ExportList(*m_context.dialogs, ContentsOf(*m_list), ExportFormat::Text); });
+    ConnectExportButtons(*m_context.dialogs, *m_list, csv, text);
 
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("进度条查看各名字属性"));

@@ -28,7 +28,7 @@ public:
 
     ResultList* list() const { return m_list; }
     bool filling() const { return m_next < m_records.size(); }
-    // The buttons that open the two filter windows; they are enabled where those windows exist.
+    // The buttons that open the two filter windows (connected by whoever opens this window).
     QPushButton* numerologyFilterButton() const { return m_numerologyFilter; }
     QPushButton* superFilterButton() const { return m_superFilter; }
 

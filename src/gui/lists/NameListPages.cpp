@@ -8,6 +8,7 @@
 #include "gui/generation/GenerationPages.h"
 #include "gui/lists/AttributeWindow.h"
 #include "gui/lists/FavouritesService.h"
+#include "gui/lists/FilterWindows.h"
 #include "gui/lists/ListContents.h"
 #include "gui/lists/NameActions.h"
 #include "gui/numerology/NumerologyPages.h"
@@ -54,7 +55,7 @@ std::string SurnameInBox(const MainWindow& window) {
 }
 
 void AttachResultPage(MainWindow& window, int page, ResultList* list, const char* mode, const char* csvName,
-                      const char* textName) {
+                      const char* textName, std::initializer_list<QWidget*> filterButtons) {
     Dialogs& dialogs = *window.context().dialogs;
     QPushButton* sort = Button("按评分排序", page == MainWindow::kHighScorePage ? "按钮高分按评分排序"
                                                                                 : "按钮明星按评分排序");
@@ -70,6 +71,7 @@ void AttachResultPage(MainWindow& window, int page, ResultList* list, const char
                      [&dialogs, list] { ExportList(dialogs, ContentsOf(*list), ExportFormat::Csv); });
     QObject::connect(text, &QPushButton::clicked, list,
                      [&dialogs, list] { ExportList(dialogs, ContentsOf(*list), ExportFormat::Text); });
+    AddToButtonRow(window, page, filterButtons);
     AddToButtonRow(window, page, {sort, csv, text});
 }
 
@@ -91,6 +93,7 @@ void OpenAttributeWindow(MainWindow& window) {
     }
     auto* attributes = new AttributeWindow(window.context(), SurnameInBox(window), &window);
     attributes->setAttribute(Qt::WA_DeleteOnClose);
+    FilterWindowsOf(window)->attachAttributeWindow(*attributes);
     NameActionsOf(window)->registerList(attributes->list(), 1, NameMenu::Attribute, NameSource::Attribute);
     attributes->show();
 }
@@ -107,13 +110,28 @@ void AttachNameLists(MainWindow& window) {
                           MainWindow::kClassicPage);
     actions->registerList(pages->starList(), 1, NameMenu::Main, NameSource::MainPage, MainWindow::kStarPage);
 
+    auto* filters = new FilterWindows(window);
+    auto superFilter = [filters](const char* objectName) {
+        QPushButton* button = Button("超级筛选", objectName);
+        filters->connectSuperFilterButton(button);
+        return button;
+    };
+    auto numerologyFilter = [filters](const char* objectName) {
+        QPushButton* button = Button("数理筛选", objectName);
+        filters->connectNumerologyFilterButton(button);
+        return button;
+    };
+
     AttachResultPage(window, MainWindow::kHighScorePage, pages->highScoreList(), "高分",
-                     "按钮高分模式导出名字", "按钮高分模式导出名字文本");
-    AttachResultPage(window, MainWindow::kStarPage, pages->starList(), "明星", "按钮9", "按钮13");
+                     "按钮高分模式导出名字", "按钮高分模式导出名字文本",
+                     {numerologyFilter("按钮高分模式数理筛选"), superFilter("按钮高分模式超级筛选")});
+    AttachResultPage(window, MainWindow::kStarPage, pages->starList(), "明星", "按钮9", "按钮13",
+                     {superFilter("按钮明星模式超级筛选")});
 
     QPushButton* attributes = Button("查看各名字五行属性", "按钮查看各名字五行属性");
     QObject::connect(attributes, &QPushButton::clicked, &window, [&window] { OpenAttributeWindow(window); });
-    AddToButtonRow(window, MainWindow::kClassicPage, {attributes});
+    AddToButtonRow(window, MainWindow::kClassicPage,
+                   {numerologyFilter("按钮经典数理筛选"), superFilter("按钮经典超级筛选"), attributes});
 
     QPushButton* deleteNames = Button("删除已生成名字", "按钮删除已生成名字");
     QObject::connect(deleteNames, &QPushButton::clicked, &window, [&window] {

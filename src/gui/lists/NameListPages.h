@@ -1,6 +1,6 @@
 #pragma once
 // The name-list side of the main window: the name actions on the result lists of pages 5, 7 and 9, the
-// sort, export and copy buttons there, "查看各名字五行属性" on page 7, "删除已生成名字" on page 1, and
+// sort, export, copy and filter buttons there, "查看各名字五行属性" on page 7, "删除已生成名字" on page 1, and
 // the favourites behind the toolbar and the score window.
 #include <string>
 
