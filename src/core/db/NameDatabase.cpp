@@ -41,7 +41,9 @@ bool NameDatabase::open(const std::filesystem::path& path) {
     if (std::filesystem::file_size(path, ec) == 0 || ec) return false;
     if (!m_db.open(path)) return false;
     // One writer at a time without a disk flush per row: names are written in long runs.
-    m_db.executeScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    // The filters read a surname's names in one pass: map the file and keep more pages in memory.
+    m_db.executeScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA mmap_size=268435456; "
+                       "PRAGMA cache_size=-32768;");
     m_insertName = m_db.prepare("INSERT OR IGNORE INTO 生成名字(名字,姓氏,模式,汉字拼音,汉字五行,汉字笔画,康熙笔画,五格,评分) "
                                 "VALUES (?,?,?,?,?,?,?,?,?)");
     if (!m_insertName.valid()) {

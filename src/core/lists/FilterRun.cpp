@@ -2,81 +2,71 @@
 
 #include "core/db/LikePattern.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace seldora {
 
 namespace {
 
-constexpr const char* kColumns = "ID, 名字, 姓氏, 模式, 汉字拼音, 汉字五行, 汉字笔画, 康熙笔画, 五格, 评分";
+constexpr const char* kColumns = "名字, 姓氏, 模式, 汉字拼音, 汉字五行, 汉字笔画, 康熙笔画, 五格, 评分";
 
-NameRecord TakeRecord(std::vector<std::string>& row) {
-    NameRecord r;
-    r.name = std::move(row[1]);
-    r.surname = std::move(row[2]);
-    r.mode = std::move(row[3]);
-    r.pinyin = std::move(row[4]);
-    r.elements = std::move(row[5]);
-    r.strokes = std::move(row[6]);
-    r.kangxi = std::move(row[7]);
-    r.grids = std::move(row[8]);
-    r.score = std::atoi(row[9].c_str());
-    return r;
+NameRecord RecordAt(const SqliteStatement& row) {
+    return {row.text(0), row.text(1), row.text(2), row.text(3), row.text(4),
+            row.text(5), row.text(6), row.text(7), static_cast<int>(row.integer(8))};
 }
 
 } // namespace
 
 FilterRun::FilterRun(NameDatabase& database, StoredNamesQuery query, Test keep)
-    : m_db(database), m_query(std::move(query)), m_keep(std::move(keep)) {
+    : m_db(database), m_keep(std::move(keep)) {
+    std::string where = "姓氏 = ?";
+    std::vector<SqlValue> values{query.surname};
+    if (query.scoreAbove) {
+        where += " AND 评分 > ?";
+        values.emplace_back(*query.scoreAbove);
+    }
+    if (query.modeContaining) {
+        where += " AND 模式 LIKE ? ESCAPE '\\'";
+        values.emplace_back(LikeContaining(*query.modeContaining));
+    }
+    std::lock_guard guard(m_db.lock());
     if (!m_db.isOpen()) {
         m_finished = true;
         return;
     }
-    const QueryResult count = m_db.query("SELECT count(*) FROM 生成名字 WHERE " + whereClause(), whereValues());
+    const QueryResult count = m_db.query("SELECT count(*) FROM 生成名字 WHERE " + where, values);
     m_total = std::atoi(count.field(0, size_t{0}).c_str());
-    m_finished = m_total == 0;
-}
-
-std::string FilterRun::whereClause() const {
-    std::string where = "姓氏 = ?";
-    if (m_query.scoreAbove) where += " AND 评分 > ?";
-    if (m_query.modeContaining) where += " AND 模式 LIKE ? ESCAPE '\\'";
-    return where;
-}
-
-std::vector<SqlValue> FilterRun::whereValues() const {
-    std::vector<SqlValue> values{m_query.surname};
-    if (m_query.scoreAbove) values.emplace_back(*m_query.scoreAbove);
-    if (m_query.modeContaining) values.emplace_back(LikeContaining(*m_query.modeContaining));
-    return values;
+    m_rows = m_db.connection().prepare(std::string("SELECT ") + kColumns + " FROM 生成名字 WHERE " + where +
+                                       " ORDER BY 评分 DESC, ID");
+    m_finished = m_total == 0 || !m_rows.valid();
+    if (!m_finished) m_rows.bind(values);
 }
 
 std::vector<NameRecord> FilterRun::step(int rows) {
     std::vector<NameRecord> kept;
-    if (m_finished || rows <= 0) return kept;
-    std::string sql = std::string("SELECT ") + kColumns + " FROM 生成名字 WHERE " + whereClause();
-    std::vector<SqlValue> values = whereValues();
-    if (m_after) {
-        sql += " AND (评分 < ? OR (评分 = ? AND ID > ?))";
-        values.insert(values.end(), {m_after->first, m_after->first, m_after->second});
-    }
-    sql += " ORDER BY 评分 DESC, ID LIMIT ?";
-    values.emplace_back(int64_t{rows});
-    QueryResult page = m_db.query(sql, values);
-    for (auto& row : page.rows) {
-        m_after = {std::atoll(row[9].c_str()), std::atoll(row[0].c_str())};
-        NameRecord record = TakeRecord(row);
+    if (m_finished) return kept;
+    kept.reserve(static_cast<size_t>(std::clamp(m_total - m_examined, 0, rows)));
+    // The statement takes turns with the other threads' database sequences.
+    std::lock_guard guard(m_db.lock());
+    for (int i = 0; i < rows; ++i) {
+        if (!m_rows.step()) {
+            m_finished = true;
+            m_rows = SqliteStatement{};
+            break;
+        }
+        NameRecord record = RecordAt(m_rows);
         ++m_examined;
         if (m_keep(record)) kept.push_back(std::move(record));
     }
-    if (static_cast<int>(page.rowCount()) < rows) m_finished = true;
     return kept;
 }
 
-std::vector<NameRecord> FilterRun::runAll(const std::atomic<bool>* stop, int pageRows) {
+std::vector<NameRecord> FilterRun::runAll(const std::atomic<bool>* stop, int stepRows) {
     std::vector<NameRecord> kept;
+    kept.reserve(static_cast<size_t>(m_total - m_examined));
     while (!finished() && !(stop && *stop)) {
-        std::vector<NameRecord> more = step(pageRows);
+        std::vector<NameRecord> more = step(stepRows);
         kept.insert(kept.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
     return kept;

@@ -1,7 +1,7 @@
 #pragma once
-// One run of a filter over the stored names of a surname, best score first: the rows are read a page at
-// a time and each is kept or dropped by the filter's test, so a window can run it in short steps and
-// show how far it got. Nothing is held open between steps.
+// One run of a filter over the stored names of a surname, best score first (equal scores in storing
+// order): the rows are read through one open statement a few at a time and each is kept or dropped by the
+// filter's test, so a window can run it in short steps and show how far it got.
 #include "core/db/NameDatabase.h"
 
 #include <atomic>
@@ -34,21 +34,16 @@ public:
 
     // Examines up to `rows` further rows and returns the kept ones in order.
     std::vector<NameRecord> step(int rows);
-    // Examines every remaining row, or until `stop` is set between two pages.
-    std::vector<NameRecord> runAll(const std::atomic<bool>* stop = nullptr, int pageRows = 2000);
+    // Examines every remaining row, or until `stop` is set between two steps.
+    std::vector<NameRecord> runAll(const std::atomic<bool>* stop = nullptr, int stepRows = 2000);
 
 private:
-    std::string whereClause() const;
-    std::vector<SqlValue> whereValues() const;
-
     NameDatabase& m_db;
-    StoredNamesQuery m_query;
     Test m_keep;
+    SqliteStatement m_rows;
     int m_total = 0;
     int m_examined = 0;
     bool m_finished = false;
-    // Where the next page begins: after this score and row id (rows of equal score in storing order).
-    std::optional<std::pair<int64_t, int64_t>> m_after;
 };
 
 } // namespace seldora
