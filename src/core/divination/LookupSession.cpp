@@ -20,21 +20,29 @@ std::string LookupSession::base(Service service) {
     return m_standIn.address();
 }
 
-LookupAnswer LookupSession::fetch(Service service, const std::string& path, const std::string* body) {
+LookupAnswer LookupSession::fetch(Service service, const std::string& path, const std::string* body,
+                                  const std::stop_token& stop) {
     const std::string address = base(service);
     if (address.empty()) {
         std::lock_guard lock(m_mutex);
         return {{}, false, m_standInError};
     }
-    const auto bytes = body ? m_client.formPost(address + path, *body) : m_client.get(address + path);
+    const auto bytes = body ? m_client.formPost(address + path, *body, stop) : m_client.get(address + path, stop);
     if (!bytes) return {{}, false, m_client.lastError()};
     return {FromGbk(*bytes), true, {}};
 }
 
-LookupAnswer LookupSession::post(const LookupRequest& request) {
-    return fetch(request.service, request.path, &request.body);
+LookupAnswer LookupSession::post(const LookupRequest& request, std::stop_token stop) {
+    return fetch(request.service, request.path, &request.body, stop);
 }
 
-LookupAnswer LookupSession::get(Service service, const std::string& path) { return fetch(service, path, nullptr); }
+LookupAnswer LookupSession::get(Service service, const std::string& path, std::stop_token stop) {
+    return fetch(service, path, nullptr, stop);
+}
+
+bool LookupSession::online(std::stop_token stop) {
+    const std::string address = base(Service::Divination);
+    return !address.empty() && m_client.answers(address + "/", stop);
+}
 
 } // namespace seldora

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace seldora {
@@ -27,14 +28,18 @@ public:
     // The base address of a service, starting the stand-in first when the service is at `auto`; "" when
     // that fails.
     std::string base(Service service);
-    LookupAnswer post(const LookupRequest& request);
-    LookupAnswer get(Service service, const std::string& path);
+    // `stop` ends a running request early (the answer is then missing).
+    LookupAnswer post(const LookupRequest& request, std::stop_token stop = {});
+    LookupAnswer get(Service service, const std::string& path, std::stop_token stop = {});
+    // The connection test before a web search: whether the configured divination service answers at
+    // all. It never asks an outside host that the configuration does not name.
+    bool online(std::stop_token stop = {});
 
     WebClient& client() { return m_client; }
     const ServicesConfig& config() const { return m_config; }
 
 private:
-    LookupAnswer fetch(Service service, const std::string& path, const std::string* body);
+    LookupAnswer fetch(Service service, const std::string& path, const std::string* body, const std::stop_token& stop);
 
     std::mutex m_mutex;
     ServicesConfig m_config;
