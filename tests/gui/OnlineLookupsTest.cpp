@@ -13,6 +13,8 @@
 #include "services/StandInServer.h"
 
 #include <QAction>
+#include <QImage>
+#include <QTextDocument>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +119,8 @@ TEST(OnlineLookups, TheBaziQueryShowsTheAnswerWithTheScoreInPlaceOfTheDisclaimer
     EXPECT_NE(page.find("分数："), std::string::npos);
     EXPECT_EQ(page.find(kBaziDisclaimer), std::string::npos);
     EXPECT_EQ(w.window->statusMessage(), QStringLiteral("已完成"));
+    const QString shown = w.find<LocalPageBrowser>("超文本浏览框生辰八字")->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("分数："))) << "the open page head hides nothing: " << shown.toStdString();
 
     // A given name of four characters is refused before anything is sent.
     w.find<QLineEdit>("编辑框生辰八字名字")->setText(QStringLiteral("一二三四"));
@@ -198,4 +202,29 @@ TEST(OnlineLookups, WebSearchOfTheMainMenuOpensTheConfiguredEngineAndWarnsOnlyWh
             EXPECT_TRUE(w.dialogs.messages[0].warning);
         }
     }
+}
+
+TEST(OnlineLookups, AnswerPagesShowTheirTextButFetchNothingFromTheNetwork) {
+    test::TestApplication();
+    test::TempDir root;
+    LocalPageBrowser browser;
+    browser.setAllowedFolders({root.path()});
+    const struct {
+        const char* html;
+        const char* shown;
+    } pages[] = {
+        {"<html><head><title>t</title>\r\n</script>\r\n<div>甲<table><tr><td>乙</td></tr></table></div>", "甲\n乙"},
+        {"<html><HEAD><meta charset=gb2312><link href=\"http://127.0.0.1:9/a.css\"><p>丙</p>", "丙"},
+        {"<html><head><title>t</title></head><body>丁</body></html>", "丁"},
+        {"<html><body>戊</body></html>", "戊"},
+    };
+    for (const auto& page : pages) {
+        WriteFileAtomically(root / "page.htm", ToGbk(page.html));
+        browser.showFile(root / "page.htm");
+        EXPECT_EQ(browser.toPlainText().trimmed().toStdString(), page.shown) << page.html;
+    }
+    const QUrl remote(QStringLiteral("http://127.0.0.1:9/static/images/star.gif"));
+    const QImage picture = browser.loadResource(QTextDocument::ImageResource, remote).value<QImage>();
+    EXPECT_EQ(picture.size(), QSize(1, 1)) << "a blank in place of a broken-image mark";
+    EXPECT_FALSE(browser.loadResource(QTextDocument::StyleSheetResource, remote).isValid());
 }

@@ -174,6 +174,19 @@ TEST(StandInFailures, ConnectionTestAsksOnlyTheConfiguredService) {
     EXPECT_FALSE(unstartable.online());
 }
 
+TEST(StandInProcessTest, TheStandInOutlivesTheWorkerThatFirstAsksIt) {
+    // The kernel ends the child with the thread that launched it; the window launches it from its own
+    // thread and asks from short-lived workers.
+    LookupSession session(ServicesConfig{}, std::filesystem::path(SELDORA_BINARY_DIR) / kStandInProgramName);
+    session.launchStandIn();
+    LookupAnswer first;
+    std::thread([&] { first = session.get(Service::Horoscope, "/fortune/Leo/"); }).join();
+    EXPECT_TRUE(first.answered) << first.error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // room for a wrongly sent SIGTERM to land
+    const LookupAnswer second = session.get(Service::Horoscope, "/fortune/Leo/1.html");
+    EXPECT_TRUE(second.answered) << second.error;
+}
+
 TEST(StandInProcessTest, ChildServesOnTheLoopbackPortItPrints) {
     StandInProcess process;
     const auto address = process.start(std::filesystem::path(SELDORA_BINARY_DIR) / kStandInProgramName);

@@ -7,15 +7,25 @@ namespace seldora {
 LookupSession::LookupSession(ServicesConfig config, std::filesystem::path standInProgram)
     : m_config(std::move(config)), m_standInProgram(std::move(standInProgram)) {}
 
+void LookupSession::launchStandIn() {
+    std::lock_guard lock(m_mutex);
+    if (m_config.anyAuto() && !m_standIn.launched() && m_standInError.empty() && !m_standIn.launch(m_standInProgram))
+        m_standInError = m_standIn.error();
+}
+
 std::string LookupSession::base(Service service) {
     std::lock_guard lock(m_mutex);
     const std::string& configured = m_config.base(service);
     if (configured != kAutoAddress) return configured;
-    if (m_standIn.address().empty()) {
-        if (!m_standIn.start(m_standInProgram)) {
-            m_standInError = m_standIn.error();
-            return {};
-        }
+    // One try per session: a stand-in that did not come up is not launched again from some worker thread.
+    if (!m_standInError.empty()) return {};
+    if (!m_standIn.launched() && !m_standIn.launch(m_standInProgram)) {
+        m_standInError = m_standIn.error();
+        return {};
+    }
+    if (!m_standIn.waitForAddress()) {
+        m_standInError = m_standIn.error();
+        return {};
     }
     return m_standIn.address();
 }

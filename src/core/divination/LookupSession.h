@@ -25,8 +25,11 @@ public:
     // `standInProgram` is started for services at `auto`.
     LookupSession(ServicesConfig config, std::filesystem::path standInProgram);
 
-    // The base address of a service, starting the stand-in first when the service is at `auto`; "" when
-    // that fails.
+    // Launches the stand-in now when a service is at `auto`, without waiting for it. The stand-in lives as
+    // long as the thread that launches it: call this from the main thread before requests go to workers.
+    void launchStandIn();
+    // The base address of a service, starting the stand-in first when the service is at `auto` (and it
+    // was not launched yet); "" when that fails, and from then on for this session.
     std::string base(Service service);
     // `stop` ends a running request early (the answer is then missing).
     LookupAnswer post(const LookupRequest& request, std::stop_token stop = {});

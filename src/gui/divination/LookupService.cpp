@@ -52,6 +52,8 @@ std::shared_ptr<LookupSession> LookupService::session() {
         ServicesConfig config =
             m_context.dataDir.empty() ? ServicesConfig{} : LoadServicesConfig(m_context.dataDir);
         m_session = std::make_shared<LookupSession>(std::move(config), StandInProgramBesideSelf());
+        // From the window's thread: the stand-in must outlive the worker that first asks it.
+        m_session->launchStandIn();
     }
     return m_session;
 }
