@@ -269,9 +269,14 @@ std::string BaziAnswer(const std::map<std::string, std::string>& form) {
     const std::string body =
         "<tr><td bgcolor=\"#FFFFFF\" class=\"new\"><b>" + name + "</b>（" + profile.gender() + "）<br>" + report +
         "</td></tr><tr><td bgcolor=\"#FFFFFF\" class=\"new\"><font color=red>" + kBaziDisclaimer + "</font></td>";
-    return Page("<table><tbody><tr><td>" + BaziStartMarker(BaziButton::Twice) + kCrLf + BaziStartMarker(BaziButton::Once) +
-                "<tbody>" + body + BaziEndMarker(BaziButton::Once) + "<table><tr>" + BaziEndMarker(BaziButton::Twice) +
-                "</tr></table>");
+    // The page head a client puts before either piece leaves two tables open, the analysis inside a narrow
+    // first cell; each piece closes them first and brings a full-width table of its own.
+    const std::string closeHead = "</tbody></table></td></tr></tbody></table>";
+    const std::string ownTable = "<table width=\"100%\" border=\"0\" cellpadding=\"6\" cellspacing=\"1\" "
+                                 "bgcolor=\"#5391EE\"><tbody>";
+    return Page("<table><tbody><tr><td>" + BaziStartMarker(BaziButton::Twice) + closeHead + kCrLf +
+                BaziStartMarker(BaziButton::Once) + "<tbody>" + closeHead + ownTable + body +
+                BaziEndMarker(BaziButton::Once) + "<table><tr>" + BaziEndMarker(BaziButton::Twice) + "</tr></table>");
 }
 
 } // namespace seldora::services
