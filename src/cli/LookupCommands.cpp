@@ -7,6 +7,7 @@
 #include "core/divination/LookupSession.h"
 #include "core/divination/OnlineLookups.h"
 #include "core/divination/StarSigns.h"
+#include "core/divination/ZodiacYears.h"
 #include "core/numerology/NumerologyTables.h"
 #include "core/text/Gbk.h"
 
@@ -16,10 +17,9 @@ namespace seldora::cli {
 
 namespace {
 
-const std::vector<std::string> kSignNames = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座",
-                                             "天秤座", "天蝎座", "射手座", "摩羯座", "水瓶座", "双鱼座"};
-const std::vector<std::string> kAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
-const std::vector<std::string> kBloodTypes = {"AB", "A", "B", "O"};
+const std::vector<std::string> kSignChoices(kMatchStarSigns.begin(), kMatchStarSigns.end());
+const std::vector<std::string> kAnimalChoices(kZodiacAnimals.begin(), kZodiacAnimals.end());
+const std::vector<std::string> kBloodChoices(kBloodTypes.begin(), kBloodTypes.end());
 
 std::string Joined(const std::vector<std::string>& items) {
     std::string text;
@@ -77,9 +77,9 @@ int Horoscope(CliContext& ctx) {
     std::string english;
     for (const StarSign& sign : StarSigns())
         if (signText == sign.english || signText == sign.name) english = sign.english;
-    for (size_t i = 0; i < kSignNames.size() && english.empty(); ++i)
-        if (signText == kSignNames[i]) english = StarSigns()[i].english;
-    if (english.empty()) throw CliError{"星座应为英文名（Aries …）或 " + Joined(kSignNames) + " 之一：" + signText};
+    for (size_t i = 0; i < kSignChoices.size() && english.empty(); ++i)
+        if (signText == kSignChoices[i]) english = StarSigns()[i].english;
+    if (english.empty()) throw CliError{"星座应为英文名（Aries …）或 " + Joined(kSignChoices) + " 之一：" + signText};
     const auto period = HoroscopePeriodOf(ctx.positional()[1]);
     if (!period) throw CliError{"时段应为 today tomorrow week month year love 之一：" + ctx.positional()[1]};
     LookupSession session = OpenSession(ctx);
@@ -93,8 +93,8 @@ int Horoscope(CliContext& ctx) {
 
 int MatchStars(CliContext& ctx) {
     ExpectPositionals(ctx, 2, "match-stars 星座 星座");
-    const LookupRequest request = StarMatchRequest(OneOf(ctx.positional()[0], kSignNames, "星座"),
-                                                   OneOf(ctx.positional()[1], kSignNames, "星座"));
+    const LookupRequest request = StarMatchRequest(OneOf(ctx.positional()[0], kSignChoices, "星座"),
+                                                   OneOf(ctx.positional()[1], kSignChoices, "星座"));
     LookupSession session = OpenSession(ctx);
     const StarMatchTexts texts = CutStarMatch(Ask(session, request));
     return PrintTexts(ctx, request.body,
@@ -104,15 +104,15 @@ int MatchStars(CliContext& ctx) {
 int MatchZodiac(CliContext& ctx) {
     ExpectPositionals(ctx, 2, "match-zodiac 生肖 生肖");
     const LookupRequest request =
-        ZodiacMatchRequest(OneOf(ctx.positional()[0], kAnimals, "生肖"), OneOf(ctx.positional()[1], kAnimals, "生肖"));
+        ZodiacMatchRequest(OneOf(ctx.positional()[0], kAnimalChoices, "生肖"), OneOf(ctx.positional()[1], kAnimalChoices, "生肖"));
     LookupSession session = OpenSession(ctx);
     return PrintTexts(ctx, request.body, {{"编辑框生肖查看", CutZodiacMatch(Ask(session, request))}});
 }
 
 int MatchBlood(CliContext& ctx) {
     ExpectPositionals(ctx, 2, "match-blood 血型 血型");
-    const LookupRequest request = BloodMatchRequest(OneOf(ctx.positional()[0], kBloodTypes, "血型"),
-                                                    OneOf(ctx.positional()[1], kBloodTypes, "血型"));
+    const LookupRequest request = BloodMatchRequest(OneOf(ctx.positional()[0], kBloodChoices, "血型"),
+                                                    OneOf(ctx.positional()[1], kBloodChoices, "血型"));
     LookupSession session = OpenSession(ctx);
     return PrintTexts(ctx, request.body, {{"编辑框血型配对", CutBloodMatch(Ask(session, request))}});
 }

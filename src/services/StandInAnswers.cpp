@@ -6,6 +6,7 @@
 #include "core/divination/OnlineLookups.h"
 #include "core/divination/StarSigns.h"
 #include "core/divination/TextCut.h"
+#include "core/divination/ZodiacYears.h"
 #include "core/numerology/LuckLevel.h"
 #include "core/text/Gbk.h"
 #include "core/text/Html.h"
@@ -49,22 +50,18 @@ std::string Page(const std::string& inner) {
            inner + "</body></html>";
 }
 
-// The twelve signs as the matching form lists them, Aries first, and their elements.
-constexpr std::array<const char*, 12> kSignNames = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "处女座",
-                                                    "天秤座", "天蝎座", "射手座", "摩羯座", "水瓶座", "双鱼座"};
+// The elements of the signs, Aries first.
 constexpr std::array<const char*, 4> kSignElements = {"火象", "土象", "风象", "水象"};
 
 int SignIndex(const std::string& name) {
-    for (size_t i = 0; i < kSignNames.size(); ++i)
-        if (name == kSignNames[i]) return int(i);
+    for (size_t i = 0; i < kMatchStarSigns.size(); ++i)
+        if (name == kMatchStarSigns[i]) return int(i);
     return -1;
 }
 
-constexpr std::array<const char*, 12> kAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
-
 int AnimalIndex(const std::string& name) {
-    for (size_t i = 0; i < kAnimals.size(); ++i)
-        if (name == kAnimals[i]) return int(i);
+    for (size_t i = 0; i < kZodiacAnimals.size(); ++i)
+        if (name == kZodiacAnimals[i]) return int(i);
     return -1;
 }
 
@@ -108,7 +105,7 @@ std::string HoroscopeAnswer(std::string_view englishSign, int periodIndex) {
     const int element = sign % 4;
     const int stars = 3 + (sign + periodIndex) % 3;
     const std::string caption = HoroscopeCaption(kHoroscopePeriods[size_t(periodIndex)]);
-    const std::string text = std::string(kSignNames[size_t(sign)]) + "（" + kSignElements[size_t(element)] + "星座）" +
+    const std::string text = std::string(kMatchStarSigns[size_t(sign)]) + "（" + kSignElements[size_t(element)] + "星座）" +
                              caption + "：" + kElementMood[size_t(element)] + kPeriodAdvice[size_t(periodIndex)];
     std::string starsText;
     for (int i = 0; i < stars; ++i) starsText += "★";
@@ -272,9 +269,14 @@ std::string BaziAnswer(const std::map<std::string, std::string>& form) {
     const std::string body =
         "<tr><td bgcolor=\"#FFFFFF\" class=\"new\"><b>" + name + "</b>（" + profile.gender() + "）<br>" + report +
         "</td></tr><tr><td bgcolor=\"#FFFFFF\" class=\"new\"><font color=red>" + kBaziDisclaimer + "</font></td>";
-    return Page("<table><tbody><tr><td>" + BaziStartMarker(BaziButton::Twice) + kCrLf + BaziStartMarker(BaziButton::Once) +
-                "<tbody>" + body + BaziEndMarker(BaziButton::Once) + "<table><tr>" + BaziEndMarker(BaziButton::Twice) +
-                "</tr></table>");
+    // The page head a client puts before either piece leaves two tables open, the analysis inside a narrow
+    // first cell; each piece closes them first and brings a full-width table of its own.
+    const std::string closeHead = "</tbody></table></td></tr></tbody></table>";
+    const std::string ownTable = "<table width=\"100%\" border=\"0\" cellpadding=\"6\" cellspacing=\"1\" "
+                                 "bgcolor=\"#5391EE\"><tbody>";
+    return Page("<table><tbody><tr><td>" + BaziStartMarker(BaziButton::Twice) + closeHead + kCrLf +
+                BaziStartMarker(BaziButton::Once) + "<tbody>" + closeHead + ownTable + body +
+                BaziEndMarker(BaziButton::Once) + "<table><tr>" + BaziEndMarker(BaziButton::Twice) + "</tr></table>");
 }
 
 } // namespace seldora::services

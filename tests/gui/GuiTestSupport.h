@@ -10,8 +10,11 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QMouseEvent>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -95,6 +98,19 @@ protected:
     std::unique_ptr<gui::Session>& m_session = m_world.session;
     std::unique_ptr<gui::MainWindow>& m_window = m_world.window;
 };
+
+// Lets the window work (answers of worker threads arrive as events) until `done` holds; false when it
+// still does not after `limitMs`, so a lost answer fails the test instead of hanging it.
+inline bool ProcessEventsUntil(const std::function<bool()>& done, int limitMs = 30000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 inline void SendMouse(QWidget* widget, QEvent::Type type) {
     const QPointF at(2, 2);

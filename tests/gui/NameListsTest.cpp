@@ -106,9 +106,10 @@ TEST_F(NameListsTest, TheMenuOfAListActsOnTheSelectionOfTheRightSource) {
     EXPECT_EQ(m_dialogs.clipboard, "张庚辛") << "the name cell, never the row number";
     EXPECT_EQ(m_dialogs.messages.back().text, "复制成功");
 
+    // The search engine of a fresh "services.ini"; the connection test answers off the window's thread.
     MenuEntry(m_window.get(), "so搜同名")->trigger();
-    ASSERT_EQ(m_dialogs.openedUrls.size(), 1u);
-    EXPECT_EQ(m_dialogs.openedUrls[0], "https://www.so.com/s?q=%D5%C5%B8%FD%D0%C1");
+    ASSERT_TRUE(test::ProcessEventsUntil([this] { return !m_dialogs.openedUrls.empty(); }));
+    EXPECT_EQ(m_dialogs.openedUrls[0], "https://www.baidu.com/s?q=%D5%C5%B8%FD%D0%C1");
 
     // The classic list gives its item text.
     m_window->ShowTab(MainWindow::kClassicPage);

@@ -1,3 +1,4 @@
+#include "core/divination/LookupSession.h"
 #include "core/divination/OnlineLookups.h"
 #include "core/divination/StandInProcess.h"
 #include "core/divination/WebClient.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <set>
+#include <thread>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -134,6 +136,55 @@ TEST(StandInFailures, DeadAndSilentServicesEndWithinTheTimeOut) {
     // What the pages show then: the bare frame.
     EXPECT_EQ(BaziPage("", BaziButton::Twice, 80), BaziPageHead());
     EXPECT_EQ(CutFingerprint(""), "");
+}
+
+TEST(StandInFailures, AStopEndsARequestToASilentService) {
+    WebClient client; // the default 20 s time-out: only the stop can end these requests as "stopped"
+    SilentListener silent;
+    const std::string url = "http://127.0.0.1:" + std::to_string(silent.port) + "/yuce/zwsm.asp";
+    std::stop_source already;
+    already.request_stop();
+    EXPECT_FALSE(client.formPost(url, "act=ok", already.get_token()));
+    EXPECT_EQ(client.lastError(), "查询已停止");
+
+    std::stop_source later;
+    std::jthread stopper([&later] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        later.request_stop();
+    });
+    EXPECT_FALSE(client.get(url, later.get_token()));
+    EXPECT_EQ(client.lastError(), "查询已停止");
+}
+
+TEST(StandInFailures, ConnectionTestAsksOnlyTheConfiguredService) {
+    services::StandInServer server;
+    const int port = server.startInBackground(0);
+    ASSERT_GT(port, 0);
+    ServicesConfig config;
+    config.bases.fill("http://127.0.0.1:" + std::to_string(port));
+    LookupSession answering(config, "/nonexistent/seldora-services");
+    EXPECT_TRUE(answering.online()); // the stand-in knows no "/": any answer means a connection
+    server.stop();
+
+    LookupSession dead(config, "/nonexistent/seldora-services");
+    dead.client().setTimeouts(500, 1000);
+    EXPECT_FALSE(dead.online());
+    // At `auto` with no stand-in program to start, there is nobody to ask.
+    LookupSession unstartable(ServicesConfig{}, "/nonexistent/seldora-services");
+    EXPECT_FALSE(unstartable.online());
+}
+
+TEST(StandInProcessTest, TheStandInOutlivesTheWorkerThatFirstAsksIt) {
+    // The kernel ends the child with the thread that launched it; the window launches it from its own
+    // thread and asks from short-lived workers.
+    LookupSession session(ServicesConfig{}, std::filesystem::path(SELDORA_BINARY_DIR) / kStandInProgramName);
+    session.launchStandIn();
+    LookupAnswer first;
+    std::thread([&] { first = session.get(Service::Horoscope, "/fortune/Leo/"); }).join();
+    EXPECT_TRUE(first.answered) << first.error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // room for a wrongly sent SIGTERM to land
+    const LookupAnswer second = session.get(Service::Horoscope, "/fortune/Leo/1.html");
+    EXPECT_TRUE(second.answered) << second.error;
 }
 
 TEST(StandInProcessTest, ChildServesOnTheLoopbackPortItPrints) {

@@ -12,6 +12,7 @@ class FakeDialogs : public Dialogs {
 public:
     struct Shown {
         std::string text, title;
+        bool warning = false;
     };
     std::vector<Shown> messages;
     std::deque<bool> confirmAnswers;                 // default OK when empty
@@ -21,6 +22,9 @@ public:
     std::vector<std::string> openedUrls;
 
     void message(const std::string& text, const std::string& title) override { messages.push_back({text, title}); }
+    void warning(const std::string& text, const std::string& title) override {
+        messages.push_back({text, title, true});
+    }
     bool confirm(const std::string& text, const std::string& title) override {
         messages.push_back({text, title});
         if (confirmAnswers.empty()) return true;

@@ -10,6 +10,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void message(const std::string& text, const std::string& title = {}) = 0;
+    // A message with the warning icon; where there are no icons, an ordinary message.
+    virtual void warning(const std::string& text, const std::string& title) { message(text, title); }
     // OK/Cancel; true for OK.
     virtual bool confirm(const std::string& text, const std::string& title) = 0;
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,

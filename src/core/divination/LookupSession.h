@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace seldora {
@@ -24,17 +25,24 @@ public:
     // `standInProgram` is started for services at `auto`.
     LookupSession(ServicesConfig config, std::filesystem::path standInProgram);
 
-    // The base address of a service, starting the stand-in first when the service is at `auto`; "" when
-    // that fails.
+    // Launches the stand-in now when a service is at `auto`, without waiting for it. The stand-in lives as
+    // long as the thread that launches it: call this from the main thread before requests go to workers.
+    void launchStandIn();
+    // The base address of a service, starting the stand-in first when the service is at `auto` (and it
+    // was not launched yet); "" when that fails, and from then on for this session.
     std::string base(Service service);
-    LookupAnswer post(const LookupRequest& request);
-    LookupAnswer get(Service service, const std::string& path);
+    // `stop` ends a running request early (the answer is then missing).
+    LookupAnswer post(const LookupRequest& request, std::stop_token stop = {});
+    LookupAnswer get(Service service, const std::string& path, std::stop_token stop = {});
+    // The connection test before a web search: whether the configured divination service answers at
+    // all. It never asks an outside host that the configuration does not name.
+    bool online(std::stop_token stop = {});
 
     WebClient& client() { return m_client; }
     const ServicesConfig& config() const { return m_config; }
 
 private:
-    LookupAnswer fetch(Service service, const std::string& path, const std::string* body);
+    LookupAnswer fetch(Service service, const std::string& path, const std::string* body, const std::stop_token& stop);
 
     std::mutex m_mutex;
     ServicesConfig m_config;

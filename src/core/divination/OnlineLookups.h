@@ -34,6 +34,11 @@ std::string HoroscopePath(std::string_view englishSign, HoroscopePeriod period);
 std::string HoroscopePage(std::string_view answer, std::string_view serviceBase, HoroscopePeriod period);
 
 // ---- Matching forms ----
+// The choices of the star-sign form, Aries first (the animals of the zodiac form are kZodiacAnimals).
+inline constexpr std::array<const char*, 12> kMatchStarSigns = {"白羊座", "金牛座", "双子座", "巨蟹座",
+                                                                "狮子座", "处女座", "天秤座", "天蝎座",
+                                                                "射手座", "摩羯座", "水瓶座", "双鱼座"};
+inline constexpr std::array<const char*, 4> kBloodTypes = {"AB", "A", "B", "O"};
 LookupRequest StarMatchRequest(std::string_view mine, std::string_view other);
 LookupRequest ZodiacMatchRequest(std::string_view mine, std::string_view other);
 LookupRequest BloodMatchRequest(std::string_view mine, std::string_view other);

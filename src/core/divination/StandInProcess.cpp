@@ -37,37 +37,53 @@ std::optional<std::string> ReadFirstLine(int fd, int waitMs) {
 StandInProcess::~StandInProcess() { stop(); }
 
 std::optional<std::string> StandInProcess::start(const std::filesystem::path& program, int waitMs) {
+    if (!launch(program)) return std::nullopt;
+    return waitForAddress(waitMs);
+}
+
+bool StandInProcess::launch(const std::filesystem::path& program) {
     stop();
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         m_error = "无法创建管道";
-        return std::nullopt;
+        return false;
     }
     const pid_t parent = getpid();
-    const std::string programText = program.string();
+    m_program = program.string();
     const pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
         close(fds[1]);
         m_error = "无法启动替身服务";
-        return std::nullopt;
+        return false;
     }
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent) _exit(1); // the parent is already gone
         dup2(fds[1], STDOUT_FILENO);
-        execl(programText.c_str(), programText.c_str(), "--port", "0", static_cast<char*>(nullptr));
+        execl(m_program.c_str(), m_program.c_str(), "--port", "0", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
-    const std::optional<std::string> line = ReadFirstLine(fds[0], waitMs);
-    close(fds[0]);
+    m_pid = pid;
+    m_portPipe = fds[0];
+    return true;
+}
+
+std::optional<std::string> StandInProcess::waitForAddress(int waitMs) {
+    if (!m_address.empty()) return m_address;
+    if (m_portPipe < 0) {
+        if (m_error.empty()) m_error = "替身服务没有启动";
+        return std::nullopt;
+    }
+    const std::optional<std::string> line = ReadFirstLine(m_portPipe, waitMs);
+    close(m_portPipe);
+    m_portPipe = -1;
     char* end = nullptr;
     const long port = line ? std::strtol(line->c_str(), &end, 10) : 0;
-    m_pid = pid;
     if (!line || line->empty() || *end != '\0' || port <= 0 || port > 65535) {
         stop();
-        m_error = "替身服务没有启动：" + programText;
+        m_error = "替身服务没有启动：" + m_program;
         return std::nullopt;
     }
     m_address = "http://127.0.0.1:" + std::to_string(port);
@@ -75,6 +91,10 @@ std::optional<std::string> StandInProcess::start(const std::filesystem::path& pr
 }
 
 void StandInProcess::stop() {
+    if (m_portPipe >= 0) {
+        close(m_portPipe);
+        m_portPipe = -1;
+    }
     if (m_pid <= 0) return;
     kill(m_pid, SIGTERM);
     // A child that does not end within two seconds is killed.

@@ -16,6 +16,11 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// Ends a transfer (with CURLE_ABORTED_BY_CALLBACK) once its stop is requested.
+int StopWhenAsked(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::stop_token*>(user)->stop_requested() ? 1 : 0;
+}
+
 struct HeaderList {
     curl_slist* list = nullptr;
     ~HeaderList() { curl_slist_free_all(list); }
@@ -44,18 +49,25 @@ void WebClient::setTimeouts(long connectMs, long totalMs) {
     m_totalMs = totalMs;
 }
 
-std::optional<std::string> WebClient::formPost(const std::string& url, const std::string& body) {
-    return perform(url, &body);
+std::optional<std::string> WebClient::formPost(const std::string& url, const std::string& body, std::stop_token stop) {
+    return perform(url, &body, Kind::Post, stop);
 }
 
-std::optional<std::string> WebClient::get(const std::string& url) { return perform(url, nullptr); }
+std::optional<std::string> WebClient::get(const std::string& url, std::stop_token stop) {
+    return perform(url, nullptr, Kind::Get, stop);
+}
+
+bool WebClient::answers(const std::string& url, std::stop_token stop) {
+    return perform(url, nullptr, Kind::Probe, stop).has_value();
+}
 
 std::string WebClient::lastError() const {
     std::lock_guard lock(m_mutex);
     return m_lastError;
 }
 
-std::optional<std::string> WebClient::perform(const std::string& url, const std::string* body) {
+std::optional<std::string> WebClient::perform(const std::string& url, const std::string* body, Kind kind,
+                                              const std::stop_token& stop) {
     std::lock_guard lock(m_mutex);
     CURL* curl = m_handle->curl;
     if (!curl) {
@@ -91,18 +103,23 @@ std::optional<std::string> WebClient::perform(const std::string& url, const std:
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenAsked);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    if (kind == Kind::Probe) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     const CURLcode code = curl_easy_perform(curl);
     if (code != CURLE_OK) {
-        m_lastError = curl_easy_strerror(code);
+        m_lastError = code == CURLE_ABORTED_BY_CALLBACK ? "查询已停止" : curl_easy_strerror(code);
         return std::nullopt;
     }
+    m_lastError.clear();
+    if (kind == Kind::Probe) return answer;
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400) {
         m_lastError = "服务回答 HTTP " + std::to_string(status);
         return std::nullopt;
     }
-    m_lastError.clear();
     return answer;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace seldora {
@@ -22,15 +23,20 @@ public:
     void setTimeouts(long connectMs, long totalMs);
 
     // The response body as bytes; nullopt when there is no answer (no connection, time-out, an error
-    // status). `body` is sent as it is (already form-encoded).
-    std::optional<std::string> formPost(const std::string& url, const std::string& body);
-    std::optional<std::string> get(const std::string& url);
+    // status, or `stop` requested, which ends a running request within about a second). `body` is sent
+    // as it is (already form-encoded).
+    std::optional<std::string> formPost(const std::string& url, const std::string& body, std::stop_token stop = {});
+    std::optional<std::string> get(const std::string& url, std::stop_token stop = {});
+    // Whether a server answers at `url` at all: any HTTP status counts, only no answer does not.
+    bool answers(const std::string& url, std::stop_token stop = {});
 
     // The message of the last failure ("" after a success).
     std::string lastError() const;
 
 private:
-    std::optional<std::string> perform(const std::string& url, const std::string* body);
+    enum class Kind { Get, Post, Probe };
+    std::optional<std::string> perform(const std::string& url, const std::string* body, Kind kind,
+                                       const std::stop_token& stop);
 
     struct Handle;
     std::unique_ptr<Handle> m_handle;

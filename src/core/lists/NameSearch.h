@@ -5,11 +5,7 @@
 
 namespace seldora {
 
-// The search engine of the name menus. The main window's menu and the list windows' menus may use
-// different engines; both use the path "/s?q=".
-inline constexpr const char* kNameSearchEngine = "https://www.so.com";
-
-// base + "/s?q=" + the name's GBK bytes percent-encoded (张 → %D5%C5): an address carries no raw GBK.
+// The search engine's address (a setting of "services.ini") + "/s?q=" + the name's GBK bytes percent-encoded (张 → %D5%C5): an address carries no raw GBK.
 std::string NameSearchAddress(std::string_view base, std::string_view name);
 
 } // namespace seldora

@@ -10,6 +10,7 @@
 #include "gui/lists/NameListPages.h"
 #include "gui/numerology/NumerologyPages.h"
 #include "gui/calendar/BaziReportPage.h"
+#include "gui/calendar/OnlineBaziPage.h"
 #include "gui/divination/FunToolsPage.h"
 #include "gui/ziwei/ZiWeiPage.h"
 #include "gui/divination/LunarClockTool.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent) : QMainWindow(paren
     connect(m_babyPage, &BabyPage::baziRequested, this, &MainWindow::showBazi);
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     AttachBaziReportPage(*this);
+    AttachOnlineBaziPage(*this);
     new GenerationPages(*this);
     // Before the numerology pages: the dictionary group goes onto the fun tools' dictionary page.
     AttachFunToolsPage(*this);
@@ -246,7 +248,6 @@ void MainWindow::buildFortunePlaceholder() {
     m_fullName->installEventFilter(this);
     layout->addWidget(m_fullName);
     pageLayout(kFortunePage)->addWidget(group);
-    pageLayout(kFortunePage)->addStretch(1);
 }
 
 int MainWindow::NextProgressPosition(int position) {

@@ -20,6 +20,10 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
     QMessageBox::information(parentWidget(), Q(title), Q(text));
 }
 
+void QtDialogs::warning(const std::string& text, const std::string& title) {
+    QMessageBox::warning(parentWidget(), Q(title), Q(text));
+}
+
 bool QtDialogs::confirm(const std::string& text, const std::string& title) {
     return QMessageBox::question(parentWidget(), Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;

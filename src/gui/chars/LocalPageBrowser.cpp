@@ -3,9 +3,11 @@
 #include "core/app/Files.h"
 #include "core/text/Gbk.h"
 
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -14,6 +16,28 @@ namespace seldora::gui {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A head that is never closed (the bazi service's page head leaves it open) would hide the whole page from
+// Qt's parser, which shows nothing of what stands inside a head. It is closed where the first tag that
+// does not belong in a head begins.
+QString WithHeadClosed(QString page) {
+    static const QRegularExpression openHead(QStringLiteral("<head[\\s>]"), QRegularExpression::CaseInsensitiveOption);
+    if (page.contains(QStringLiteral("</head"), Qt::CaseInsensitive)) return page;
+    const QRegularExpressionMatch head = openHead.match(page);
+    if (!head.hasMatch()) return page;
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z!][A-Za-z0-9-]*)"));
+    static const QStringList headTags = {QStringLiteral("meta"),  QStringLiteral("title"),  QStringLiteral("link"),
+                                         QStringLiteral("style"), QStringLiteral("script"), QStringLiteral("base")};
+    auto it = tag.globalMatch(page, head.capturedEnd());
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (headTags.contains(m.captured(2).toLower())) continue;
+        if (m.captured(2).startsWith(QLatin1Char('!'))) continue;
+        page.insert(m.capturedStart(), QStringLiteral("</head><body>"));
+        break;
+    }
+    return page;
+}
 
 // The pages are GBK; a page that says it is UTF-8 is read as such.
 // An empty page is still a page: the pane shows it blank instead of keeping the one before.
@@ -24,7 +48,7 @@ QString DecodePage(const std::string& bytes) {
         page = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     else
         page = QString::fromStdString(FromGbk(bytes));
-    return page.isEmpty() ? QStringLiteral("<html></html>") : page;
+    return page.isEmpty() ? QStringLiteral("<html></html>") : WithHeadClosed(page);
 }
 
 } // namespace
@@ -68,7 +92,13 @@ void LocalPageBrowser::showSnapshot(const fs::path& file, const QString& key) {
 
 QVariant LocalPageBrowser::loadResource(int type, const QUrl& name) {
     if (auto it = m_snapshots.constFind(name); it != m_snapshots.constEnd()) return *it;
-    if (!name.isLocalFile()) return {};
+    // Nothing is fetched from elsewhere; a picture from the network is left out without a broken-image mark.
+    if (!name.isLocalFile()) {
+        if (type != QTextDocument::ImageResource) return {};
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
     const fs::path file = name.toLocalFile().toStdString();
     if (!IsInside(file, m_folders)) return {};
     const auto bytes = ReadFileBytes(file);

@@ -63,22 +63,23 @@ ConceptionPage::ConceptionPage(QWidget* parent) : QWidget(parent) {
     ageNote->setStyleSheet(QStringLiteral("color: #a04000;"));
     layout->addWidget(ageNote);
 
-    // The upper form asks the online divination service; it is answered once the online lookups exist.
+    // The upper form asks the online divination service.
     auto* upper = new QGroupBox(QStringLiteral("要预测宝宝性别： "), this);
     upper->setObjectName(QStringLiteral("分组框生男生女预测"));
     auto* upperRow = new QHBoxLayout(upper);
+    m_predictName = NameBox("编辑框生男生女名字", upper);
+    m_predictAge = Combo("组合框生男生女岁数", Numbers(kConceptionFirstAge, kConceptionLastAge), {}, upper);
+    m_predictMonth = Combo("组合框生男生女月", Numbers(1, 12), {}, upper);
+    m_predict = new QPushButton(QStringLiteral("开始推算"), upper);
+    m_predict->setObjectName(QStringLiteral("按钮开始推算男女"));
     upperRow->addWidget(Label("我的芳名叫：", upper));
-    upperRow->addWidget(NameBox("编辑框生男生女名字", upper));
+    upperRow->addWidget(m_predictName);
     upperRow->addWidget(Label("，今年芳龄(虚岁)是:", upper));
-    upperRow->addWidget(Combo("组合框生男生女岁数", Numbers(kConceptionFirstAge, kConceptionLastAge), {}, upper));
+    upperRow->addWidget(m_predictAge);
     upperRow->addWidget(Label("，怀孕的月份(农历)是", upper));
-    upperRow->addWidget(Combo("组合框生男生女月", Numbers(1, 12), {}, upper));
+    upperRow->addWidget(m_predictMonth);
     upperRow->addWidget(Label("月", upper));
-    auto* predict = new QPushButton(QStringLiteral("开始推算"), upper);
-    predict->setObjectName(QStringLiteral("按钮开始推算男女"));
-    predict->setEnabled(false);
-    predict->setToolTip(QStringLiteral("在线预测尚未接入"));
-    upperRow->addWidget(predict);
+    upperRow->addWidget(m_predict);
     upperRow->addStretch(1);
     layout->addWidget(upper);
 

@@ -8,6 +8,9 @@
 #include "gui/chars/LocalPageBrowser.h"
 #include "gui/divination/AlmanacPage.h"
 #include "gui/divination/ConceptionPage.h"
+#include "gui/divination/HoroscopePanel.h"
+#include "gui/divination/LookupService.h"
+#include "gui/divination/OnlineToolForms.h"
 #include "gui/divination/PageTextBox.h"
 #include "gui/divination/StarSignGroup.h"
 #include "gui/divination/ZodiacFortunePage.h"
@@ -28,23 +31,10 @@ constexpr std::array<const char*, FunToolsPage::kToolCount> kToolCaptions = {
     "黄道吉日", "节日大全", "生男生女", "血型配对", "2016年生肖运程", "生肖纪年对照表",
     "指纹预测", "星座配对", "汉字字典", "号码分析", "生肖配对",       "姓氏起源"};
 
-// The tools that ask an online service keep their page; the forms arrive with the online lookups.
-QWidget* OnlineToolPlaceholder(const char* caption, QWidget* parent) {
-    auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(QString::fromUtf8(caption), page);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
-    auto* note = new QLabel(QStringLiteral("此功能需要在线查询，尚未开通。"), page);
-    note->setStyleSheet(QStringLiteral("color: #666666;"));
-    layout->addWidget(title);
-    layout->addWidget(note);
-    layout->addStretch(1);
-    return page;
-}
-
 } // namespace
 
-FunToolsPage::FunToolsPage(AppContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+FunToolsPage::FunToolsPage(AppContext& context, LookupService& lookups, QWidget* parent)
+    : QWidget(parent), m_context(context), m_lookups(lookups) {
     setObjectName(QStringLiteral("趣味工具页"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,7 +65,11 @@ QWidget* FunToolsPage::addToolPage(int index) {
     case kFestivalsTool:
         return new AlmanacPage(AlmanacPage::Kind::Festivals, AlmanacPage::DefaultYear(), this);
     case kConceptionTool:
-        return m_conception = new ConceptionPage(this);
+        m_conception = new ConceptionPage(this);
+        ConnectBoyOrGirlForm(*m_conception, m_lookups);
+        return m_conception;
+    case kBloodTool:
+        return NewBloodMatchForm(m_lookups, this);
     case kFortuneTool:
         return m_fortune = new ZodiacFortunePage(this);
     case kZodiacYearsTool: {
@@ -84,6 +78,14 @@ QWidget* FunToolsPage::addToolPage(int index) {
         ShowPageText(box, ZodiacYearTable());
         return box;
     }
+    case kFingerprintTool:
+        return NewFingerprintForm(m_lookups, this);
+    case kStarMatchTool:
+        return NewStarMatchForm(m_lookups, this);
+    case kNumberTool:
+        return NewNumberAnalysisForm(m_context, m_lookups, this);
+    case kZodiacMatchTool:
+        return NewZodiacMatchForm(m_lookups, this);
     case kDictionaryTool: {
         // The dictionary group of the character knowledge joins this page.
         auto* page = new QWidget(this);
@@ -91,9 +93,8 @@ QWidget* FunToolsPage::addToolPage(int index) {
         return page;
     }
     case kSurnameTool:
-        return m_surnames = NewProgramPageBrowser(m_context, QStringLiteral("超文本浏览框6"), this);
     default:
-        return OnlineToolPlaceholder(kToolCaptions[index], this);
+        return m_surnames = NewProgramPageBrowser(m_context, QStringLiteral("超文本浏览框6"), this);
     }
 }
 
@@ -107,16 +108,21 @@ void FunToolsPage::showToolPage(int index) {
 }
 
 FunToolsPage* AttachFunToolsPage(MainWindow& window) {
-    auto* page = new FunToolsPage(window.context());
+    LookupService& lookups = LookupServiceOf(window);
+    auto* page = new FunToolsPage(window.context(), lookups);
     window.pageLayout(MainWindow::kFunToolsPage)->addWidget(page, 1);
     QObject::connect(page->fortunePage(), &ZodiacFortunePage::starSignFortuneRequested, &window,
                      [&window] { window.ShowTab(MainWindow::kFortunePage); });
 
     auto* starSigns = new StarSignGroup;
-    if (auto* fortuneGroup = window.findChild<QGroupBox*>(QStringLiteral("分组框21")))
+    auto* horoscopes = new HoroscopePanel(window.context(), lookups, starSigns->englishLabel());
+    if (auto* fortuneGroup = window.findChild<QGroupBox*>(QStringLiteral("分组框21"))) {
         fortuneGroup->layout()->addWidget(starSigns);
-    else
+        fortuneGroup->layout()->addWidget(horoscopes->buttonRow());
+    } else {
         window.pageLayout(MainWindow::kFortunePage)->insertWidget(0, starSigns);
+    }
+    window.pageLayout(MainWindow::kFortunePage)->addWidget(horoscopes, 1);
     QObject::connect(&window, &MainWindow::tabPageChanged, starSigns, &StarSignGroup::refreshStarSign);
     return page;
 }

@@ -2,6 +2,7 @@
 
 #include "core/lists/NameSearch.h"
 #include "gui/app/MainWindow.h"
+#include "gui/divination/LookupService.h"
 #include "gui/lists/FavouritesService.h"
 #include "gui/lists/ListContents.h"
 #include "gui/numerology/ScoreReportService.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kServiceName = "名字操作";
 constexpr const char* kMenuName = "右键菜单";
+constexpr const char* kNoNetworkMessage = "您的电脑未连接网络，请连接后再试！";
+constexpr const char* kNoNetworkTitle = "未检测到网络";
 
 bool IsListPage(int page) {
     return page == MainWindow::kHighScorePage || page == MainWindow::kCombinationPage ||
@@ -87,12 +90,29 @@ void NameActions::run(NameMenu menu, NameAction action) {
         m_favourites.add(QString::fromStdString(name), true);
         break;
     case NameAction::Search:
-        dialogs.openUrl(NameSearchAddress(kNameSearchEngine, name));
+        search(menu, name);
         break;
     case NameAction::Score:
     case NameAction::ShowFavourites:
         break;
     }
+}
+
+void NameActions::search(NameMenu menu, const std::string& name) {
+    LookupService& lookups = LookupServiceOf(m_window);
+    const std::string address = NameSearchAddress(lookups.searchEngine(), name);
+    Dialogs& dialogs = *m_window.context().dialogs;
+    if (menu != NameMenu::Main) {
+        dialogs.openUrl(address);
+        return;
+    }
+    // The main menu tests the connection first (off the window's thread); the search opens either way.
+    lookups.run<bool>(
+        this, {}, [](LookupSession& session, std::stop_token stop) { return session.online(stop); },
+        [&dialogs, address](bool online) {
+            if (!online) dialogs.warning(kNoNetworkMessage, kNoNetworkTitle);
+            dialogs.openUrl(address);
+        });
 }
 
 QMenu* NameActions::menuOf(QWidget* window, NameMenu menu) {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <string>
 #include <vector>
 
 class QAbstractItemView;
@@ -47,6 +48,8 @@ private:
         int page;
     };
     const Registered* find(NameSource source) const;
+    // "so搜同名": the search engine of "services.ini"; the main menu warns first when offline.
+    void search(NameMenu menu, const std::string& name);
 
     MainWindow& m_window;
     ScoreReportService& m_reports;
