@@ -29,7 +29,7 @@ protected:
 TEST_F(NameDatabaseTest, HasEveryTable) {
     auto names = m_db.tableNames();
     std::sort(names.begin(), names.end());
-    std::vector<std::string> expected{"N81", "SC", "字典", "排除汉字", "生成名字", "自选列表", "姓氏起源", "诗词"};
+    std::vector<std::string> expected{"N81", "SC", "字典", "名字出处", "排除汉字", "生成名字", "自选列表", "姓氏起源", "诗词"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
 }
