@@ -100,5 +100,6 @@ void AddZiWeiCommands(std::vector<CliCommand>& commands);
 void AddLunarClockCommands(std::vector<CliCommand>& commands);
 void AddListCommands(std::vector<CliCommand>& commands);
 void AddLookupCommands(std::vector<CliCommand>& commands);
+void AddPoetryCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

@@ -21,6 +21,7 @@ std::vector<CliCommand> AllCommands() {
     AddLunarClockCommands(commands);
     AddListCommands(commands);
     AddLookupCommands(commands);
+    AddPoetryCommands(commands);
     return commands;
 }
 

@@ -52,7 +52,7 @@ TEST_F(NameDatabaseTest, StoresAFullNameOnceWhateverItsSurnameOrMode) {
 TEST_F(NameDatabaseTest, QuotesInValuesAreStoredAsText) {
     EXPECT_TRUE(m_db.storeNameRecord(Record("O'Neil'); DROP TABLE 生成名字;--", "O'", "经典", 1)));
     EXPECT_EQ(m_db.namesOfSurname("O'").size(), 1u);
-    EXPECT_EQ(m_db.tableNames().size(), 8u);
+    EXPECT_EQ(m_db.tableNames().size(), 9u);
 }
 
 TEST_F(NameDatabaseTest, DeletingOneSurnameKeepsTheOthers) {
