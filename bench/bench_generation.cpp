@@ -1,10 +1,14 @@
-// A classic run of 5000 attempts with scoring and storing, and the storing of name records alone.
+// A classic run of 5000 attempts with scoring and storing, a combination run of 900 names with poem sources
+// stored beside them, and the storing of name records alone.
 #include "core/app/EmbeddedData.h"
 #include "core/app/Files.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/CharacterPairs.h"
 #include "core/generation/GenerationRun.h"
+#include "core/generation/PairingRun.h"
 #include "core/numerology/NumerologyTables.h"
 #include "core/text/PackedBlob.h"
+#include "core/text/Utf8.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +61,28 @@ void ClassicRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(ClassicRun)->Unit(benchmark::kMillisecond);
+
+// Thirty characters chosen from poems: 900 names, each scored, stored once and given its two sources.
+void PoetryRunOf900Names(benchmark::State& state) {
+    BenchDatabase bench;
+    NumerologyTables tables(bench.db());
+    const CandidateJudge judge = CandidateJudgeFor(tables);
+    const std::string characters = "天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕";
+    ChosenOrigins origins;
+    for (const std::string& c : Utf8Characters(characters)) origins.remember({c, "千字文", "周兴嗣", "天地玄黄"});
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.db().execute("DELETE FROM 生成名字");
+        state.ResumeTiming();
+        PairingRun run("李", PairedGivenNames(characters), GenerationMode::Poetry, judge, &bench.db());
+        run.setOrigins(origins);
+        size_t rows = 0;
+        while (!run.finished()) rows += run.runBatch().size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * 900);
+}
+BENCHMARK(PoetryRunOf900Names)->Unit(benchmark::kMillisecond);
 
 void StoreNameRecords(benchmark::State& state) {
     BenchDatabase bench;

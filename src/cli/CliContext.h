@@ -101,5 +101,6 @@ void AddLunarClockCommands(std::vector<CliCommand>& commands);
 void AddListCommands(std::vector<CliCommand>& commands);
 void AddLookupCommands(std::vector<CliCommand>& commands);
 void AddFilterCommands(std::vector<CliCommand>& commands);
+void AddPoetryCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

@@ -22,6 +22,7 @@ std::vector<CliCommand> AllCommands() {
     AddListCommands(commands);
     AddLookupCommands(commands);
     AddFilterCommands(commands);
+    AddPoetryCommands(commands);
     return commands;
 }
 

@@ -61,6 +61,36 @@ TEST(PoemCorpus, ChoosesByPopularityAndConvertsToSimplified) {
         EXPECT_NE(std::find(kPoemDynasties.begin(), kPoemDynasties.end(), p.dynasty), kPoemDynasties.end());
 }
 
+TEST(PoemCorpus, TheProseAnthologyFillsTheDynastiesTheOtherCollectionsMiss) {
+    seldora::test::TempDir dir;
+    using seldora::test::WriteText;
+    WriteText(dir / "dist/mengxue/guwenguanzhi.json", R"json({"title":"古文觀止","content":[
+ {"title":"卷一","content":[
+  {"chapter":"曹劌論戰","source":"《左傳》","author":"先秦：左丘明 ","paragraphs":["十年春，齊師伐我。（遍 一作：徧)公將戰。"]},
+  {"chapter":"祭公諫徵犬戎","source":"《國語》","author":"先秦：佚名 ","paragraphs":["穆王將征犬戎。"]},
+  {"chapter":"鄒忌諷齊王納諫","source":"《戰國策》","author":"兩漢：劉向 撰","paragraphs":["鄒忌修八尺有餘。"]},
+  {"chapter":"陳情表","source":"(李密)","author":"魏晉：西晉·李密 ","paragraphs":["臣密言：臣以險釁。",""]},
+  {"chapter":"北山移文","source":"(孔稚珪)","author":"南北朝：孔稚珪 ","paragraphs":["鍾山之英。"]},
+  {"chapter":"師說","source":"(韓愈)","author":"唐代：韓愈 ","paragraphs":["古之學者必有師。"]},
+  {"chapter":"殘篇","source":"(某)","author":"明代：某 ","paragraphs":["□□之文。"]},
+  {"chapter":"閱江樓記","source":"(宋濂)","author":"明代：宋濂 ","paragraphs":["金陵爲帝王之州。"]}
+ ]}]})json");
+    WriteText(dir / "dist/caocaoshiji/caocao.json", R"([{"title":"觀滄海","paragraphs":["東臨碣石，以觀滄海。"]}])");
+    OpenccData opencc;
+    ASSERT_TRUE(opencc.load(FindOpenccDir()));
+    std::vector<std::string> keys;
+    for (const auto& p : SelectPoems(dir.path(), opencc)) keys.push_back(p.dynasty + " " + p.poet + " " + p.title + " " + p.text);
+    // Dynasty from the author field, the poet after it (the anonymous under their book), the editors'
+    // notes gone; 唐 and 宋 pieces and damaged ones left out; 曹操 with 魏晋.
+    EXPECT_EQ(keys, (std::vector<std::string>{"魏晋 曹操 观沧海 东临碣石，以观沧海。",
+                                              "先秦 左丘明 曹刿论战 十年春，齐师伐我。公将战。",
+                                              "先秦 国语 祭公谏征犬戎 穆王将征犬戎。",
+                                              "汉 刘向 邹忌讽齐王纳谏 邹忌修八尺有余。",
+                                              "魏晋 李密 陈情表 臣密言：臣以险衅。",
+                                              "南北朝 孔稚珪 北山移文 钟山之英。",
+                                              "明 宋濂 阅江楼记 金陵为帝王之州。"}));
+}
+
 TEST(PoemCorpus, MissingPackageGivesNoPoems) {
     OpenccData opencc;
     EXPECT_TRUE(SelectPoems("/nonexistent/chinese-poetry", opencc).empty());

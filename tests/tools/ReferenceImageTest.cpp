@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using namespace seldora;
@@ -84,6 +85,19 @@ TEST_F(ReferenceImage, PoemsAreSimplifiedAndFiledUnderTheWindowsDynasties) {
         traditional += traditionalCharacters(p[1] + p[2] + p[3]);
     }
     EXPECT_EQ(traditional, 0);
+}
+
+TEST_F(ReferenceImage, EveryDynastyThePackageHasMaterialForHasPoems) {
+    std::map<std::string, int> count;
+    for (const auto& row : s_db->query("SELECT 朝代, count(*) FROM 诗词 GROUP BY 朝代").rows)
+        count[row[0]] = std::stoi(row[1]);
+    for (const char* dynasty : {"先秦", "汉", "魏晋", "南北朝", "唐", "宋", "元", "明", "清"})
+        EXPECT_GT(count[dynasty], 0) << dynasty;
+    // The package has nothing of its own for these: their buttons say so.
+    for (const char* dynasty : {"隋", "辽", "金", "现当代", "不详"}) EXPECT_EQ(count[dynasty], 0) << dynasty;
+    EXPECT_EQ(s_db->query("SELECT DISTINCT 朝代 FROM 诗词 WHERE 诗人 = '曹操'").field(0, size_t{0}), "魏晋");
+    // The editors' notes of the prose anthology are gone.
+    EXPECT_EQ(s_db->query("SELECT count(*) FROM 诗词 WHERE 诗句 LIKE '%一作%'").field(0, size_t{0}), "0");
 }
 
 TEST_F(ReferenceImage, SurnameIndexPageListsTheTableInOrder) {

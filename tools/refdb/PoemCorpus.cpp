@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 
 namespace refdb {
 
-const std::vector<std::string> kPoemDynasties = {"先秦", "汉", "魏晋", "南北朝", "隋", "唐", "宋",
-                                                 "元", "辽", "金", "明", "清", "现当代", "不详"};
+const std::vector<std::string>& kPoemDynasties = seldora::PoemDynasties();
 
 namespace {
 
@@ -113,6 +113,25 @@ struct Candidate {
     std::vector<std::string> lines;
     double score = 0;
 };
+
+// The editors' notes and stage directions in brackets ("(遍 一作：徧)", "[通“事”]", "(云)") are no part
+// of the text.
+std::string WithoutNotes(const std::string& text) {
+    static const std::set<std::string> open = {"（", "(", "[", "〔", "［"}, close = {"）", ")", "]", "〕", "］"};
+    const std::vector<std::string> chars = seldora::Utf8Characters(text);
+    std::string out;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!open.count(chars[i])) {
+            out += chars[i];
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < chars.size() && !close.count(chars[end])) ++end;
+        if (end == chars.size()) return text; // an unclosed bracket: leave the text for the damage check
+        i = end;
+    }
+    return out;
+}
 
 bool Damaged(const std::string& text) {
     // Gaps and editorial marks of the corpus: □ for a lost character, [ ] and （ ） around variants.
@@ -230,7 +249,7 @@ public:
         }
         for (size_t i = 0; i < c.lines.size(); ++i) {
             if (i) p.text += "\r\n";
-            p.text += m_opencc.toSimplified(CollapseSpaces(c.lines[i]));
+            p.text += m_opencc.toSimplified(CollapseSpaces(WithoutNotes(c.lines[i])));
         }
         m_keys.insert({p.poet, p.title});
         if (m_stats) {
@@ -253,6 +272,56 @@ private:
     std::set<std::pair<std::string, std::string>> m_keys;
     std::vector<Poem> m_poems;
 };
+
+// The prose anthology files each piece under "朝代：作者"; the dynasties the other collections do not reach
+// are taken from it.
+std::optional<std::string> ProseDynasty(const std::string& dynasty) {
+    static const std::map<std::string, std::string> windowDynasty = {
+        {"先秦", "先秦"}, {"兩漢", "汉"}, {"魏晉", "魏晋"}, {"南北朝", "南北朝"}, {"明代", "明"}};
+    auto it = windowDynasty.find(dynasty);
+    if (it == windowDynasty.end()) return std::nullopt;
+    return it->second;
+}
+
+// "魏晉：西晉·李密 " → 李密, "兩漢：劉向 撰" → 劉向; an anonymous piece goes under its book (《國語》 → 國語).
+std::string ProseAuthor(const std::string& author, const std::string& source) {
+    std::string name = CollapseSpaces(author);
+    if (auto at = name.find("："); at != std::string::npos) name = name.substr(at + std::string("：").size());
+    if (auto at = name.rfind("·"); at != std::string::npos) name = name.substr(at + std::string("·").size());
+    if (auto at = name.find(' '); at != std::string::npos) name = name.substr(0, at);
+    if (name != "佚名") return name;
+    std::string book;
+    for (const std::string& c : seldora::Utf8Characters(source))
+        if (c != "《" && c != "》") book += c;
+    return book.empty() ? name : book;
+}
+
+std::vector<Candidate> ProseAnthology(const fs::path& file) {
+    std::vector<Candidate> out;
+    auto bytes = seldora::ReadFileBytes(file);
+    if (!bytes) return out;
+    const json doc = json::parse(*bytes, nullptr, false);
+    if (!doc.is_object() || !doc.contains("content")) return out;
+    for (const auto& volume : doc["content"]) {
+        if (!volume.contains("content")) continue;
+        for (const auto& piece : volume["content"]) {
+            const std::string author = piece.value("author", "");
+            const auto dynasty = ProseDynasty(author.substr(0, author.find("：")));
+            if (!dynasty) continue;
+            Candidate c{*dynasty, ProseAuthor(author, piece.value("source", "")), piece.value("chapter", ""),
+                        "古文观止", {}, 0};
+            for (const auto& line : piece.value("paragraphs", std::vector<std::string>{})) {
+                if (Damaged(WithoutNotes(line))) {
+                    c.lines.clear();
+                    break;
+                }
+                if (!CollapseSpaces(line).empty()) c.lines.push_back(line);
+            }
+            if (!c.lines.empty()) out.push_back(std::move(c));
+        }
+    }
+    return out;
+}
 
 std::string ChuciDynasty(const std::string& author) {
     // 楚辞 gathers the 战国 poets and the 汉 writers who followed them.
@@ -317,7 +386,11 @@ std::vector<Poem> SelectPoems(const fs::path& pkg, const OpenccData& opencc, con
         c.dynasty = ChuciDynasty(c.poet);
         poems.add(c);
     }
-    for (auto& c : WholeCollection(dist / "caocaoshiji/caocao.json", "汉", "曹操诗集", "曹操")) poems.add(c);
+    // 曹操's poems open the literature of 建安 and stand with 魏晋, as the anthologies of that age file them.
+    for (auto& c : WholeCollection(dist / "caocaoshiji/caocao.json", "魏晋", "曹操诗集", "曹操")) poems.add(c);
+    // 先秦, 汉, 魏晋, 南北朝 and 明 pieces of the prose anthology (its 唐 and 宋 pieces are left out: the
+    // poems of those dynasties are many).
+    for (auto& c : ProseAnthology(dist / "mengxue/guwenguanzhi.json")) poems.add(c);
 
     // 唐: 唐诗三百首, the lyrics of the Five Dynasties (花间集, 南唐二主词), then 全唐诗 by rank.
     for (auto& c : WholeCollection(dist / "quantangshi/唐诗三百首.json", "唐", "唐诗三百首")) poems.add(c);

@@ -1,5 +1,6 @@
 #pragma once
 // The poems of the poetry mode, chosen from the chinese-poetry package and turned into simplified text.
+#include "core/db/PoemDynasties.h"
 #include "tools/refdb/OpenccData.h"
 
 #include <filesystem>
@@ -17,7 +18,7 @@ struct Poem {
 };
 
 // The dynasty texts that the poetry window offers (besides "全部").
-extern const std::vector<std::string> kPoemDynasties;
+extern const std::vector<std::string>& kPoemDynasties;
 
 struct PoemSelectionStats {
     std::map<std::string, int> perDynasty;
@@ -33,7 +34,8 @@ struct PoemTargets {
 };
 
 // Chooses the poems from the package folder (…/node_modules/chinese-poetry). The choice is fixed by the
-// data: the anthologies whole (诗经, 楚辞, 曹操, 唐诗三百首, 花间集, 南唐二主词, 宋词三百首, 纳兰性德),
+// data: the anthologies whole (诗经, 楚辞, 曹操, the 先秦, 汉, 魏晋, 南北朝 and 明 pieces of 古文观止,
+// 唐诗三百首, 花间集, 南唐二主词, 宋词三百首, 纳兰性德),
 // then the poems of 全唐诗, 全宋诗 and 全宋词 in the order of their popularity rank (the smallest of the
 // five search-engine hit counts that the package records for "poet + title"; ties in file order), then
 // the short lyric pieces of named authors of 元曲 in file order. Empty when the package is missing.

@@ -4,6 +4,16 @@
 
 namespace seldora {
 
+namespace {
+
+// The sources of poetry names: where each given-name character was chosen.
+constexpr const char* kNameOriginsTable =
+    "CREATE TABLE IF NOT EXISTS 名字出处 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 名字 TEXT, 汉字 TEXT, 诗名 TEXT, "
+    "诗人 TEXT, 诗句 TEXT);\n"
+    "CREATE INDEX IF NOT EXISTS 名字出处_名字 ON 名字出处(名字);\n";
+
+} // namespace
+
 const std::string& NameDatabaseSchema() {
     // One transaction: a file system that flushes on every commit would otherwise pay for each statement.
     static const std::string schema = R"SQL(
@@ -29,8 +39,8 @@ CREATE INDEX IF NOT EXISTS 生成名字_姓氏 ON 生成名字(姓氏, 评分);
 CREATE TABLE IF NOT EXISTS 自选列表 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 名字 TEXT, 文件名 TEXT, 姓氏 TEXT);
 CREATE INDEX IF NOT EXISTS 自选列表_名字 ON 自选列表(名字);
 CREATE TABLE IF NOT EXISTS 排除汉字 (id INTEGER PRIMARY KEY AUTOINCREMENT, 汉字 TEXT, 姓氏 TEXT);
-COMMIT;
-)SQL";
+)SQL" + std::string(kNameOriginsTable) +
+                                      "COMMIT;\n";
     return schema;
 }
 
@@ -94,6 +104,11 @@ std::optional<int> NameDatabase::deleteNamesOfSurname(const std::string& surname
     std::lock_guard guard(m_lock);
     if (!m_db.execute("DELETE FROM 生成名字 WHERE 姓氏 = ?", {surname})) return std::nullopt;
     return m_db.changes();
+}
+
+bool NameDatabase::ensureNameOriginsTable() {
+    std::lock_guard guard(m_lock);
+    return m_db.executeScript(kNameOriginsTable);
 }
 
 std::string NameDatabase::lastError() {

@@ -38,6 +38,8 @@ public:
     // Deletes the generated names of one surname; returns how many rows went, nullopt when the statement
     // failed (the reason is lastError()).
     std::optional<int> deleteNamesOfSurname(const std::string& surname);
+    // Creates the table 名字出处 in a file made before it existed; false when that fails.
+    bool ensureNameOriginsTable();
     std::string lastError();
     int countNames();
 

@@ -188,7 +188,7 @@ std::string_view ClosingVerdict(int score) {
 }
 
 ScoreReport BuildScoreReport(const NumerologyTables& tables, std::string_view fullName, std::string_view surname,
-                             std::string_view surnameOrigin) {
+                             std::string_view surnameOrigin, std::string_view closingSection) {
     ScoreReport report;
     const std::string name = RemoveSpaces(fullName);
     const std::string family = RemoveSpaces(surname);
@@ -208,7 +208,8 @@ ScoreReport BuildScoreReport(const NumerologyTables& tables, std::string_view fu
                            Table(Row(Cell("<span class=\"note\">" + std::string(surnameOrigin) + "</span>"))) +
                            Table(Row(Cell(Bold("总评及建议：") + "<br>" + verdict, "width=\"70%\"") +
                                      Cell(Bold("姓名五格评分：") + "<span class=\"score\">" + score + "</span> 分",
-                                          "align=\"center\""))));
+                                          "align=\"center\""))) +
+                           std::string(closingSection));
     report.briefPage = Page(b.characterTable() +
                             Table(Row(Cell(verdict + "<br>" + Bold("姓名五格评分：") + score + "分"))) +
                             b.gridSections(false));
@@ -217,9 +218,9 @@ ScoreReport BuildScoreReport(const NumerologyTables& tables, std::string_view fu
 
 WrittenScoreReport WriteScoreReport(const NumerologyTables& tables, const std::filesystem::path& dataDir,
                                     std::string_view fullName, std::string_view surname,
-                                    std::string_view surnameOrigin) {
+                                    std::string_view surnameOrigin, std::string_view closingSection) {
     WrittenScoreReport written;
-    const ScoreReport report = BuildScoreReport(tables, fullName, surname, surnameOrigin);
+    const ScoreReport report = BuildScoreReport(tables, fullName, surname, surnameOrigin, closingSection);
     written.score = report.score;
     if (!report.built) return written;
     written.fullPage = dataDir / kFullReportFileName;

@@ -27,9 +27,10 @@ struct ScoreReport {
 };
 
 // Both pages of the report of `fullName` with the program's current `surname` (spaces are ignored) and
-// the surname's origin fragment.
+// the surname's origin fragment. `closingSection`, an HTML fragment, ends the full page (the sources of a
+// poetry name).
 ScoreReport BuildScoreReport(const NumerologyTables& tables, std::string_view fullName, std::string_view surname,
-                             std::string_view surnameOrigin);
+                             std::string_view surnameOrigin, std::string_view closingSection = {});
 
 struct WrittenScoreReport {
     bool written = false; // nothing is written for a name of fewer than two characters
@@ -41,7 +42,7 @@ struct WrittenScoreReport {
 // write leaves the earlier file.
 WrittenScoreReport WriteScoreReport(const NumerologyTables& tables, const std::filesystem::path& dataDir,
                                     std::string_view fullName, std::string_view surname,
-                                    std::string_view surnameOrigin);
+                                    std::string_view surnameOrigin, std::string_view closingSection = {});
 
 // The page on numbers once called unsuitable for women; returns "nowomen.htm", or an empty path when it
 // cannot be written.

@@ -4,9 +4,12 @@
 #include "core/text/Utf8.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
-#include "gui/lists/ListContents.h"
+#include "gui/generation/CombinationPage.h"
 #include "gui/generation/EnglishNameWindow.h"
 #include "gui/generation/NicknameWindow.h"
+#include "gui/generation/PoetryWindow.h"
+#include "gui/lists/ListContents.h"
+#include "gui/lists/NameActions.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -65,6 +68,7 @@ GenerationPages::GenerationPages(MainWindow& window) : QObject(&window), m_windo
     buildClassicPage();
     buildHighScorePage();
     buildStarPage();
+    m_combinationPage = new CombinationPage(window);
 
     connect(m_controller, &GenerationController::runStarted, this,
             [this](GenerationMode mode, const QStringList& notes, int) { onRunStarted(mode, notes); });
@@ -229,9 +233,7 @@ void GenerationPages::StartGeneration() {
         m_window.ShowTab(MainWindow::kCombinationPage);
         m_window.usageHint()->setText(QString::fromUtf8(kUsageHint));
         break;
-    case GenerationMode::Poetry:
-        dialogs.message("该取名模式将在后续版本中提供，请先使用经典、高分或明星字库模式。", "提示");
-        break;
+    case GenerationMode::Poetry: OpenPoetryWindow(); break;
     case GenerationMode::EnglishNames: OpenEnglishNameWindow(); break;
     case GenerationMode::Nicknames: (new NicknameWindow(context, &m_window))->show(); break;
     }
@@ -243,6 +245,18 @@ void GenerationPages::OpenEnglishNameWindow() {
     m_englishWindow->show();
     m_englishWindow->raise();
     m_englishWindow->activateWindow();
+}
+
+PoetryWindow* GenerationPages::OpenPoetryWindow() {
+    if (!m_poetryWindow) {
+        m_poetryWindow = new PoetryWindow(m_window.context(), &m_window);
+        if (NameActions* actions = NameActionsOf(m_window))
+            actions->registerList(m_poetryWindow->resultList(), 1, NameMenu::Poetry, NameSource::Poetry);
+    }
+    m_poetryWindow->show();
+    m_poetryWindow->raise();
+    m_poetryWindow->activateWindow();
+    return m_poetryWindow;
 }
 
 void GenerationPages::StartStar(RunRouting routing) {

@@ -16,8 +16,10 @@ class QRadioButton;
 
 namespace seldora::gui {
 
+class CombinationPage;
 class EnglishNameWindow;
 class MainWindow;
+class PoetryWindow;
 
 class GenerationPages : public QObject {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
     void StartStar(RunRouting routing = RunRouting::FollowModeChoice);
     // The English-name window; the nickname window is made anew each time (the main window hides meanwhile).
     void OpenEnglishNameWindow();
+    // The poetry window, made on first use; closing it only hides it.
+    PoetryWindow* OpenPoetryWindow();
 
     GenerationMode selectedMode() const;
     void selectMode(GenerationMode mode);
@@ -39,6 +43,8 @@ public:
     QListWidget* classicList() const { return m_classicList; }
     ResultList* highScoreList() const { return m_highScoreList; }
     ResultList* starList() const { return m_starList; }
+    CombinationPage* combinationPage() const { return m_combinationPage; }
+    PoetryWindow* poetryWindow() const { return m_poetryWindow; }
 
 private:
     void buildModePage();
@@ -64,6 +70,8 @@ private:
     std::array<QLabel*, 3> m_notes{};
     QString m_statusAfterRun;
     QPointer<EnglishNameWindow> m_englishWindow;
+    CombinationPage* m_combinationPage = nullptr;
+    PoetryWindow* m_poetryWindow = nullptr;
 };
 
 } // namespace seldora::gui

@@ -5,7 +5,9 @@
 #include "core/text/Utf8.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
+#include "gui/generation/CombinationPage.h"
 #include "gui/generation/GenerationPages.h"
+#include "gui/generation/ResultList.h"
 #include "gui/lists/AttributeWindow.h"
 #include "gui/lists/FavouritesService.h"
 #include "gui/lists/FilterWindows.h"
@@ -109,6 +111,8 @@ void AttachNameLists(MainWindow& window) {
     actions->registerList(pages->classicList(), 0, NameMenu::Main, NameSource::MainPage,
                           MainWindow::kClassicPage);
     actions->registerList(pages->starList(), 1, NameMenu::Main, NameSource::MainPage, MainWindow::kStarPage);
+    actions->registerList(pages->combinationPage()->list(), 1, NameMenu::Main, NameSource::MainPage,
+                          MainWindow::kCombinationPage);
 
     auto* filters = new FilterWindows(window);
     auto superFilter = [filters](const char* objectName) {
@@ -127,6 +131,16 @@ void AttachNameLists(MainWindow& window) {
                      {numerologyFilter("按钮高分模式数理筛选"), superFilter("按钮高分模式超级筛选")});
     AttachResultPage(window, MainWindow::kStarPage, pages->starList(), "明星", "按钮9", "按钮13",
                      {superFilter("按钮明星模式超级筛选")});
+
+    Dialogs& dialogs = *window.context().dialogs;
+    ResultList* combinations = pages->combinationPage()->list();
+    QPushButton* csv = Button("导出名字(电子表格)", "按钮组合模式导出名字");
+    QPushButton* text = Button("导出名字(文本)", "按钮组合模式导出名字文本");
+    QObject::connect(csv, &QPushButton::clicked, combinations,
+                     [&dialogs, combinations] { ExportList(dialogs, ContentsOf(*combinations), ExportFormat::Csv); });
+    QObject::connect(text, &QPushButton::clicked, combinations,
+                     [&dialogs, combinations] { ExportList(dialogs, ContentsOf(*combinations), ExportFormat::Text); });
+    AddToButtonRow(window, MainWindow::kCombinationPage, {csv, text});
 
     QPushButton* attributes = Button("查看各名字五行属性", "按钮查看各名字五行属性");
     QObject::connect(attributes, &QPushButton::clicked, &window, [&window] { OpenAttributeWindow(window); });

@@ -1,5 +1,6 @@
 #include "gui/numerology/ScoreReportService.h"
 
+#include "core/generation/NameOrigins.h"
 #include "core/numerology/ScoreReport.h"
 #include "core/text/Utf8.h"
 #include "gui/app/AppContext.h"
@@ -19,8 +20,10 @@ ScoreWindow* ScoreReportService::window() const { return m_window; }
 bool ScoreReportService::writeScoreReport(const QString& fullName, bool show) {
     const std::string name = RemoveSpaces(fullName.toStdString());
     emit fullNameChanged(QString::fromStdString(name));
-    const WrittenScoreReport written =
-        WriteScoreReport(m_tables, m_context.dataDir, name, m_context.currentSurname, m_context.surnameOrigin());
+    // A poetry name ends its report with the clauses its characters were chosen from.
+    const std::string origins = NameOriginSection(NameOriginsOf(*m_context.database, name));
+    const WrittenScoreReport written = WriteScoreReport(m_tables, m_context.dataDir, name, m_context.currentSurname,
+                                                        m_context.surnameOrigin(), origins);
     if (!written.written) {
         if (Utf8Length(name) < 2) emit nameTooShort();
         return false;

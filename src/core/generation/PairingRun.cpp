@@ -1,0 +1,66 @@
+#include "core/generation/PairingRun.h"
+
+#include "core/app/BabyProfile.h"
+#include "core/app/ProfileSave.h"
+#include "core/db/NameDatabase.h"
+#include "core/text/Utf8.h"
+
+#include <mutex>
+
+namespace seldora {
+
+PairingRun::PairingRun(std::string surname, std::vector<std::string> givenNames, GenerationMode mode,
+                       const CandidateJudge& judge, NameDatabase* database)
+    : m_surname(RemoveSpaces(surname)), m_givenNames(std::move(givenNames)), m_modeText(ModeText(mode)),
+      m_judge(judge), m_database(database) {
+    BabyProfile names;
+    names.surname = m_surname;
+    if (auto refused = CheckNameCharacters(names)) m_refusal = refused->message;
+}
+
+void PairingRun::setOrigins(ChosenOrigins origins) { m_origins = std::move(origins); }
+
+std::optional<PairingRow> PairingRun::nameRow(const std::string& givenName) {
+    const std::string fullName = RemoveSpaces(m_surname + givenName);
+    if (m_accept && !m_accept(fullName)) return std::nullopt;
+    PairingRow row;
+    row.number = ++m_rows;
+    row.record = NameRecord{fullName,
+                            m_surname,
+                            m_modeText,
+                            m_judge.pinyin(fullName, m_surname),
+                            m_judge.elements(fullName, m_surname),
+                            m_judge.strokes(fullName, m_surname),
+                            m_judge.kangxi(fullName, m_surname),
+                            m_judge.grids(fullName, m_surname),
+                            m_judge.score(fullName, m_surname)};
+    if (m_origins) row.origins = m_origins->originsOf(givenName);
+    if (m_database) {
+        row.stored = m_database->storeNameRecord(row.record);
+        if (m_origins) StoreNameOrigins(*m_database, fullName, row.origins);
+    }
+    return row;
+}
+
+std::vector<PairingRow> PairingRun::runBatch(int count, const std::function<bool()>& stopRequested) {
+    std::vector<PairingRow> rows;
+    if (finished()) return rows;
+    std::unique_lock<std::recursive_mutex> guard;
+    std::optional<SqliteTransaction> transaction;
+    if (m_database && m_database->isOpen()) {
+        guard = std::unique_lock(m_database->lock());
+        if (m_origins && !m_originsTableReady) m_originsTableReady = m_database->ensureNameOriginsTable();
+        transaction.emplace(m_database->connection());
+    }
+    for (int i = 0; i < count && !finished(); ++i) {
+        if (stopRequested && stopRequested()) {
+            m_stopped = true;
+            break;
+        }
+        if (auto row = nameRow(m_givenNames[m_done++])) rows.push_back(std::move(*row));
+    }
+    if (transaction) transaction->commit();
+    return rows;
+}
+
+} // namespace seldora

@@ -1,0 +1,51 @@
+#include "core/generation/PoemClauses.h"
+
+#include "core/generation/CharacterPairs.h"
+#include "core/text/Utf8.h"
+
+namespace seldora {
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+}
+
+// The corpus marks some gaps with this private-use character (AA BD in GBK).
+constexpr char32_t kCorpusMark = 0xE01C;
+
+} // namespace
+
+std::vector<std::string> PoemClauses(std::string_view text) {
+    std::string t(text);
+    for (const char* mark : {"，", ",", ".", "。", "？", "?"}) ReplaceAll(t, mark, "\r\n");
+    ReplaceAll(t, "\r\n\r\n", "\r\n");
+    std::string cleaned;
+    cleaned.reserve(t.size());
+    size_t pos = 0;
+    while (pos < t.size()) {
+        const size_t start = pos;
+        const char32_t cp = DecodeUtf8(t, pos);
+        if (cp == kCorpusMark || IsSpaceCodePoint(cp)) continue;
+        cleaned.append(t, start, pos - start);
+    }
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = cleaned.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(cleaned.substr(from, at - from));
+    if (from < cleaned.size()) lines.push_back(cleaned.substr(from));
+    return lines;
+}
+
+std::vector<ClauseRow> PoemCharacterRows(std::string_view text) {
+    std::vector<ClauseRow> rows;
+    for (std::string& clause : PoemClauses(text)) {
+        std::vector<std::string> characters = Utf8Characters(ExtractChineseCharacters(clause));
+        if (characters.empty()) continue;
+        rows.push_back({std::move(clause), std::move(characters)});
+    }
+    return rows;
+}
+
+} // namespace seldora
