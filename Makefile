@@ -48,12 +48,14 @@ fuzz-build: deps
 fuzz: fuzz-build
 	bash scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# Thread safety: the core and its concurrency test program built with ThreadSanitizer (clang).
+# Thread safety: the core and its concurrency test program built with ThreadSanitizer (clang), carrying the
+# reference data of the ordinary build.
 TSAN_BUILD ?= build-tsan
 TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
 
-tsan: deps
+tsan: build
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	  -DSELDORA_REFDATA_DIR=$(CURDIR)/$(BUILD)/generated/refdata \
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_ASM_COMPILER=clang-14 \
 	  "-DCMAKE_C_FLAGS=$(TSAN_FLAGS)" "-DCMAKE_CXX_FLAGS=$(TSAN_FLAGS)" \
 	  -DSELDORA_TSAN=ON -DSELDORA_BUILD_GUI=OFF -DSELDORA_BUILD_TESTS=OFF -DSELDORA_BUILD_BENCH=OFF
