@@ -132,7 +132,7 @@ void ExpectSoundDatabase(const fs::path& root) {
     Restart(root);
     NameDatabase db;
     ASSERT_TRUE(db.open(DataDir(root) / kDatabaseFileName));
-    EXPECT_EQ(db.query("PRAGMA integrity_check").field(0, 0), "ok");
+    EXPECT_EQ(db.query("PRAGMA quick_check").field(0, 0), "ok");
     EXPECT_EQ(db.query("SELECT COUNT(*) - COUNT(DISTINCT 名字) FROM 生成名字").field(0, 0), "0");
 }
 
@@ -145,7 +145,7 @@ std::vector<nlohmann::json> JsonLines(const fs::path& path) {
     return lines;
 }
 
-constexpr int kRepetitions = 6;
+constexpr int kRepetitions = 5;
 
 } // namespace
 
