@@ -69,10 +69,16 @@ int Generate(CliContext& ctx) {
     run.limitAttempts(attempts);
     int row = 0;
     while (!run.finished()) {
-        const std::string error = run.attemptBatch(256, mode, [&](const AttemptOutcome& o) {
+        // A batch's rows are printed once its transaction has committed: a row shown as stored is stored,
+        // even when the program is killed right after.
+        std::vector<AttemptOutcome> accepted;
+        const std::string error =
+            run.attemptBatch(256, mode, [&](const AttemptOutcome& o) { accepted.push_back(o); });
+        for (const AttemptOutcome& o : accepted) {
             ++row;
             ctx.print(NameRowJson(row, o.record, o.stored), NameRowText(row, o.record));
-        });
+        }
+        ctx.out().flush();
         if (!error.empty()) throw CliError{error};
     }
     return 0;

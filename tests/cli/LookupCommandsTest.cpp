@@ -1,11 +1,14 @@
 #include "cli/CliRun.h"
+#include "core/divination/OnlineLookups.h"
 #include "core/divination/StandInProcess.h"
+#include "support/LoopbackServers.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <sstream>
 
 using namespace seldora;
@@ -102,4 +105,21 @@ TEST_F(LookupCommands, DeadServiceExitsTwoWithAMessage) {
     EXPECT_EQ(o.code, 2);
     EXPECT_NE(o.err.find("服务没有回答"), std::string::npos) << o.err;
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
+
+TEST_F(LookupCommands, GarbageAndEndlessAnswersPrintTheEmptyTexts) {
+    const std::function<void(int)> answers[] = {
+        [](int fd) { test::SendHttpAnswer(fd, "200 OK", "\x81\xff<html>"); }, test::SendEndlessAnswer};
+    for (const auto& answer : answers) {
+        test::CannedServer server(answer);
+        const nlohmann::json j = nlohmann::json::parse(
+            run({"--json", "lookup", "match-stars", "白羊座", "金牛座"}, server.base()).out);
+        const StarMatchTexts none = CutStarMatch("");
+        EXPECT_EQ(j["texts"]["标签星座配对结果"], none.result);
+        EXPECT_EQ(j["texts"]["编辑框星座配对结果"], none.detail);
+        const test::CliRun bazi =
+            run({"--json", "lookup", "bazi", "--surname", "张", "--given", "三", "--once"}, server.base());
+        ASSERT_EQ(bazi.code, 0) << bazi.err;
+        EXPECT_EQ(nlohmann::json::parse(bazi.out)["texts"]["scbz.htm"], BaziPageHead());
+    }
 }

@@ -5,16 +5,13 @@
 #include "core/text/Gbk.h"
 #include "services/StandInAnswers.h"
 #include "services/StandInServer.h"
+#include "support/LoopbackServers.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <set>
 #include <thread>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace seldora;
 
@@ -38,23 +35,6 @@ protected:
     WebClient client;
     int port = 0;
     std::string base;
-};
-
-// A socket that accepts connections and never answers.
-struct SilentListener {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-    SilentListener() {
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(fd, 4);
-        socklen_t len = sizeof addr;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-    }
-    ~SilentListener() { close(fd); }
 };
 
 } // namespace
@@ -129,9 +109,9 @@ TEST(StandInFailures, DeadAndSilentServicesEndWithinTheTimeOut) {
     }
     const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(client.formPost("http://127.0.0.1:" + std::to_string(deadPort) + "/yuce/zwsm.asp", "act=ok"));
-    SilentListener silent;
-    EXPECT_FALSE(client.formPost("http://127.0.0.1:" + std::to_string(silent.port) + "/yuce/zwsm.asp", "act=ok"));
-    EXPECT_FALSE(client.get("http://127.0.0.1:" + std::to_string(silent.port) + "/fortune/Aries/"));
+    test::SilentListener silent;
+    EXPECT_FALSE(client.formPost("http://127.0.0.1:" + std::to_string(silent.port()) + "/yuce/zwsm.asp", "act=ok"));
+    EXPECT_FALSE(client.get("http://127.0.0.1:" + std::to_string(silent.port()) + "/fortune/Aries/"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     // What the pages show then: the bare frame.
     EXPECT_EQ(BaziPage("", BaziButton::Twice, 80), BaziPageHead());

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace seldora {
 
 namespace {
@@ -11,9 +13,12 @@ void InitCurlOnce() {
     (void)done;
 }
 
+// Keeps the answer up to kMaxAnswerBytes; returning less than was handed over stops the transfer there.
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* answer = static_cast<std::string*>(user);
+    const size_t kept = std::min(size * count, kMaxAnswerBytes - answer->size());
+    answer->append(data, kept);
+    return kept < size * count ? 0 : kept;
 }
 
 // Ends a transfer (with CURLE_ABORTED_BY_CALLBACK) once its stop is requested.
@@ -108,7 +113,8 @@ std::optional<std::string> WebClient::perform(const std::string& url, const std:
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     if (kind == Kind::Probe) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     const CURLcode code = curl_easy_perform(curl);
-    if (code != CURLE_OK) {
+    const bool cutOff = code == CURLE_WRITE_ERROR && answer.size() == kMaxAnswerBytes;
+    if (code != CURLE_OK && !cutOff) {
         m_lastError = code == CURLE_ABORTED_BY_CALLBACK ? "查询已停止" : curl_easy_strerror(code);
         return std::nullopt;
     }

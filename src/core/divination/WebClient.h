@@ -11,6 +11,9 @@
 namespace seldora {
 
 inline constexpr const char* kLookupUserAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
+// The most of an answer that is kept: a longer one is cut off there and the transfer stopped, so a
+// runaway service cannot fill the memory.
+inline constexpr size_t kMaxAnswerBytes = size_t(4) << 20;
 
 class WebClient {
 public:
@@ -22,9 +25,9 @@ public:
     // Time-outs in milliseconds: to connect, and for the whole request. Defaults 5 s and 20 s.
     void setTimeouts(long connectMs, long totalMs);
 
-    // The response body as bytes; nullopt when there is no answer (no connection, time-out, an error
-    // status, or `stop` requested, which ends a running request within about a second). `body` is sent
-    // as it is (already form-encoded).
+    // The response body as bytes, at most kMaxAnswerBytes of it; nullopt when there is no answer (no
+    // connection, time-out, an error status, or `stop` requested, which ends a running request within about
+    // a second). `body` is sent as it is (already form-encoded).
     std::optional<std::string> formPost(const std::string& url, const std::string& body, std::stop_token stop = {});
     std::optional<std::string> get(const std::string& url, std::stop_token stop = {});
     // Whether a server answers at `url` at all: any HTTP status counts, only no answer does not.

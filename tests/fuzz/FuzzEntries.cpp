@@ -1,0 +1,30 @@
+#include "FuzzEntries.h"
+#include "core/text/Utf8.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace seldora::fuzz {
+
+const std::vector<FuzzEntry>& FuzzEntries() {
+    static const std::vector<FuzzEntry> entries = {
+        {"ini", FuzzIniFile},       {"blob", FuzzPackedBlob}, {"gbk", FuzzGbk},
+        {"text", FuzzTextMeasures}, {"cut", FuzzTextCut},     {"answers", FuzzOnlineAnswers},
+        {"cli", FuzzCliInput},
+    };
+    return entries;
+}
+
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "property broken: %s\n", what);
+    std::abort();
+}
+
+bool ValidUtf8(std::string_view text) {
+    bool valid = true;
+    ForEachCodePoint(text, [&](char32_t cp) { valid = valid && cp != kInvalidCodePoint; });
+    return valid;
+}
+
+} // namespace seldora::fuzz
