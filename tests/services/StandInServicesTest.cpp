@@ -120,8 +120,8 @@ TEST(StandInFailures, DeadAndSilentServicesEndWithinTheTimeOut) {
 
 TEST(StandInFailures, AStopEndsARequestToASilentService) {
     WebClient client; // the default 20 s time-out: only the stop can end these requests as "stopped"
-    SilentListener silent;
-    const std::string url = "http://127.0.0.1:" + std::to_string(silent.port) + "/yuce/zwsm.asp";
+    test::SilentListener silent;
+    const std::string url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/yuce/zwsm.asp";
     std::stop_source already;
     already.request_stop();
     EXPECT_FALSE(client.formPost(url, "act=ok", already.get_token()));
