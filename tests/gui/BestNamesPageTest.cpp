@@ -28,10 +28,7 @@ protected:
     }
 
     void WaitForRunEnd() {
-        QElapsedTimer timer;
-        timer.start();
-        while (m_pages->controller().runActive() && timer.elapsed() < 60000) QApplication::processEvents();
-        ASSERT_FALSE(m_pages->controller().runActive());
+        ASSERT_TRUE(test::ProcessEventsWhile([this] { return m_pages->controller().runActive(); }));
     }
 
     GenerationPages* m_pages = nullptr;
@@ -81,11 +78,8 @@ TEST_F(BestNamesPageTest, ListsEveryHighScoreNameBestFirstAndStoresItOnce) {
 TEST_F(BestNamesPageTest, StopEndsTheListingAndARunBlocksASecondStart) {
     m_pages->RunBestNames(); // 李, boy, three characters: tens of thousands of names
     ASSERT_TRUE(m_pages->controller().bestRunActive());
-    QElapsedTimer timer;
-    timer.start();
     ResultList* list = m_pages->highScoreList();
-    while (list->rowCount() == 0 && timer.elapsed() < 30000) QApplication::processEvents();
-    ASSERT_GT(list->rowCount(), 0);
+    ASSERT_TRUE(test::ProcessEventsWhile([list] { return list->rowCount() == 0; }));
     m_pages->RunGeneration(GenerationMode::HighScore);
     EXPECT_EQ(m_dialogs.texts(), std::vector<std::string>{"名字生成中……"});
     m_window->findChild<QPushButton*>(QStringLiteral("按钮点击停止"))->click();
