@@ -2,7 +2,6 @@
 
 #include "core/chars/Dictionary.h"
 #include "core/chars/NameTones.h"
-#include "core/db/NameDatabase.h"
 #include "core/lists/NameSearch.h"
 #include "gui/app/MainWindow.h"
 #include "gui/lists/FavouritesService.h"
@@ -45,21 +44,15 @@ void NameActions::registerList(QAbstractItemView* list, int nameColumn, NameMenu
     });
 }
 
-std::string NameActions::surnameOf(const std::string& fullName) const {
-    const AppContext& context = m_window.context();
-    const std::string& current = context.currentSurname;
-    if (!current.empty() && fullName.rfind(current, 0) == 0) return current;
-    if (context.database && context.database->isOpen()) return LeadingSurname(*context.database, fullName);
-    return {};
-}
-
 QString NameActions::toneTip(const QAbstractItemView* list, int row) const {
     for (const Registered& r : m_lists) {
         if (r.list != list || row < 0) continue;
         const QModelIndex cell = list->model()->index(row, r.nameColumn);
         const std::string name = cell.data().toString().toStdString();
         if (name.empty()) return {};
-        return QString::fromStdString(ToneTip(NameTonesOf(name, surnameOf(name))));
+        const AppContext& context = m_window.context();
+        const std::string surname = SurnameOfListedName(context.database, context.currentSurname, name);
+        return QString::fromStdString(ToneTip(NameTonesOf(name, surname)));
     }
     return {};
 }

@@ -53,9 +53,6 @@ private:
         int page;
     };
     const Registered* find(NameSource source) const;
-    // The surname a listed full name is read with: the current surname when the name starts with it,
-    // else the surname the surname table finds at its start.
-    std::string surnameOf(const std::string& fullName) const;
 
     MainWindow& m_window;
     ScoreReportService& m_reports;
