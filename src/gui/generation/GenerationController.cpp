@@ -12,9 +12,9 @@ namespace {
 // and hands its rows over in one piece, so the list lays itself out once per tick and not once per row.
 constexpr int kAttemptsPerBatch = 16;
 constexpr qint64 kTickMilliseconds = 15;
-// Candidates scored between two looks at the clock, and found names listed and stored per tick.
+// Candidates scored, and found names listed and stored, between two looks at the clock.
 constexpr uint64_t kCandidatesPerStep = 8192;
-constexpr size_t kNamesPerTick = 500;
+constexpr size_t kNamesPerPiece = 100;
 } // namespace
 
 GenerationController::GenerationController(AppContext& context, QObject* parent)
@@ -106,14 +106,21 @@ void GenerationController::stepBest() {
         if (best.search.finished()) best.found = best.search.results();
         emit bestProgress(static_cast<int>(50 * best.search.done() / std::max<uint64_t>(1, best.search.total())));
     } else if (!best.stopped && best.listed < best.found.size()) {
-        const size_t end = std::min(best.found.size(), best.listed + kNamesPerTick);
-        const std::vector<BestName> batch(best.found.begin() + static_cast<std::ptrdiff_t>(best.listed),
-                                          best.found.begin() + static_cast<std::ptrdiff_t>(end));
-        const std::vector<NameRecord> records = BestNameRecords(m_judge, best.search.surname(), batch);
-        if (m_context.database) StoreNameRecords(*m_context.database, records);
-        for (const NameRecord& record : records) m_generated.insert(record.name);
-        best.listed = end;
-        emit rowsAccepted(GenerationMode::HighScore, records);
+        // Listed and stored in small pieces until the tick's time is used, handed to the list in one piece.
+        std::vector<NameRecord> rows;
+        do {
+            const size_t end = std::min(best.found.size(), best.listed + kNamesPerPiece);
+            const std::vector<BestName> piece(best.found.begin() + static_cast<std::ptrdiff_t>(best.listed),
+                                              best.found.begin() + static_cast<std::ptrdiff_t>(end));
+            std::vector<NameRecord> records = BestNameRecords(m_judge, best.search.surname(), piece);
+            if (m_context.database) StoreNameRecords(*m_context.database, records);
+            for (NameRecord& record : records) {
+                m_generated.insert(record.name);
+                rows.push_back(std::move(record));
+            }
+            best.listed = end;
+        } while (best.listed < best.found.size() && clock.elapsed() < kTickMilliseconds);
+        emit rowsAccepted(GenerationMode::HighScore, rows);
         emit bestProgress(static_cast<int>(50 + 50 * best.listed / best.found.size()));
     }
     const bool scored = best.search.finished();
