@@ -19,7 +19,8 @@ protected:
 } // namespace
 
 TEST_F(BestAndTonesCommandsTest, BestListsHighScoreNamesBestFirstAndStoresOnlyWhenAsked) {
-    const std::vector<std::string> base = {"--json", "best", "--surname", "张", "--gender", "女", "--length", "二字"};
+    const std::vector<std::string> base = {"--json",   "best", "--surname", "张",
+                                           "--gender", "女",   "--length",  "二字"};
     const CliRun run = Run(base);
     ASSERT_EQ(run.code, 0) << run.err;
     const auto rows = run.objects();
@@ -27,7 +28,8 @@ TEST_F(BestAndTonesCommandsTest, BestListsHighScoreNamesBestFirstAndStoresOnlyWh
     int previous = 100;
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
-        for (const char* key : {"n", "name", "surname", "mode", "pinyin", "elements", "strokes", "kangxi", "grids", "score"})
+        for (const char* key :
+             {"n", "name", "surname", "mode", "pinyin", "elements", "strokes", "kangxi", "grids", "score"})
             EXPECT_TRUE(row.contains(key)) << key;
         EXPECT_FALSE(row.contains("stored"));
         EXPECT_EQ(row["n"], static_cast<int>(i) + 1);
@@ -52,8 +54,8 @@ TEST_F(BestAndTonesCommandsTest, BestListsHighScoreNamesBestFirstAndStoresOnlyWh
 }
 
 TEST_F(BestAndTonesCommandsTest, BestTakesTheElementsAndTheFixedCharacter) {
-    const auto rows = Run({"--json", "best", "--surname", "李", "--gender", "男", "--length", "四字", "--fixed", "3:玉",
-                           "--elements", "金水", "--limit", "50"})
+    const auto rows = Run({"--json", "best", "--surname", "李", "--gender", "男", "--length", "四字",
+                           "--fixed", "3:玉", "--elements", "金水", "--limit", "50"})
                           .objects();
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {
@@ -68,7 +70,7 @@ TEST_F(BestAndTonesCommandsTest, BestTakesTheElementsAndTheFixedCharacter) {
 TEST_F(BestAndTonesCommandsTest, BestRefusals) {
     const std::vector<std::vector<std::string>> refused = {
         {"best", "--surname", "李", "--gender", "男", "--length", "四字"}, // about 157 million names
-        {"best", "--gender", "男", "--length", "三字"},                   // no surname
+        {"best", "--gender", "男", "--length", "三字"},                    // no surname
         {"best", "--surname", "李", "--length", "三字", "--min", "101"},
         {"best", "--surname", "李", "--length", "三字", "--limit", "0"},
         {"best", "--surname", "李", "--length", "三字", "--mode", "高分"},

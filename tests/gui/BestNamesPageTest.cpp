@@ -1,8 +1,8 @@
 // "全部高分名字" on page 5: every high-score name of the profile, best first, stored, with a stop that works.
+#include "GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/Session.h"
 #include "gui/generation/GenerationPages.h"
-#include "GuiTestSupport.h"
 #include "support/FakeDialogs.h"
 
 #include <QApplication>

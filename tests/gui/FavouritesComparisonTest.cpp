@@ -1,4 +1,5 @@
 // Ticking favourites and seeing them side by side in the favourites window.
+#include "GuiTestSupport.h"
 #include "core/lists/NameComparison.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
@@ -6,7 +7,6 @@
 #include "gui/chars/LocalPageBrowser.h"
 #include "gui/lists/FavouritesService.h"
 #include "gui/lists/FavouritesWindow.h"
-#include "GuiTestSupport.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,8 +35,10 @@ TEST_F(FavouritesComparisonTest, TwoToFourTickedNamesSideBySide) {
     QListWidget* list = window->list();
     ASSERT_EQ(list->count(), 5);
     auto tick = [&](std::initializer_list<int> rows) {
-        for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(Qt::Unchecked);
-        for (int row : rows) list->item(row)->setCheckState(Qt::Checked);
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+        for (int row : rows)
+            list->item(row)->setCheckState(Qt::Checked);
     };
     QPushButton* compare = window->findChild<QPushButton*>(QStringLiteral("比较所选名字"));
     ASSERT_NE(compare, nullptr);
@@ -64,7 +66,8 @@ TEST_F(FavouritesComparisonTest, TwoToFourTickedNamesSideBySide) {
 
     window->resize(1100, 720);
     window->show();
-    EXPECT_TRUE(window->grab().save(QString::fromUtf8(SELDORA_BINARY_DIR) + QStringLiteral("/favourites-comparison.png")));
+    EXPECT_TRUE(window->grab().save(QString::fromUtf8(SELDORA_BINARY_DIR) +
+                                    QStringLiteral("/favourites-comparison.png")));
 
     // Selecting one favourite shows its own frozen report again.
     list->setCurrentRow(1);

@@ -1,9 +1,9 @@
 // Resting the mouse on a name in a list shows the tones of the name.
+#include "GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/Session.h"
 #include "gui/generation/GenerationPages.h"
 #include "gui/lists/NameActions.h"
-#include "GuiTestSupport.h"
 
 #include <QHelpEvent>
 #include <QListWidget>
@@ -17,7 +17,9 @@ namespace {
 
 class ToneTipTest : public test::SessionWindowTest {};
 
-NameRecord Named(const char* name, const char* surname) { return NameRecord{name, surname, "高分", "", "", "", "", "", 90}; }
+NameRecord Named(const char* name, const char* surname) {
+    return NameRecord{name, surname, "高分", "", "", "", "", "", 90};
+}
 
 } // namespace
 

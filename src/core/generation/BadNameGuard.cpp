@@ -47,7 +47,8 @@ const BadNameGuard& BadNameGuard::Shipped() {
     return guard;
 }
 
-std::optional<std::string> BadNameGuard::reasonFor(std::string_view fullName, std::string_view surname) const {
+std::optional<std::string> BadNameGuard::reasonFor(std::string_view fullName,
+                                                   std::string_view surname) const {
     const std::string name = RemoveSpaces(fullName);
     if (auto it = m_names.find(name); it != m_names.end())
         return "“" + name + "”" + m_entries[it->second].reason;

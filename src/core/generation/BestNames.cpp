@@ -27,7 +27,8 @@ unsigned ElementBits(std::string_view text) {
 
 std::vector<int> StrokesOf(std::string_view text) {
     std::vector<int> out;
-    for (const std::string& c : Utf8Characters(text)) out.push_back(KangxiStrokes(c));
+    for (const std::string& c : Utf8Characters(text))
+        out.push_back(KangxiStrokes(c));
     return out;
 }
 
@@ -37,7 +38,8 @@ int HighScoreMinimum(const std::string& nameLength, bool fixedEnabled) {
     return ScoreThreshold(GenerationMode::HighScore, nameLength, fixedEnabled) + 1;
 }
 
-BestNameSearch::BestNameSearch(const GenerationSettings& settings, const NumerologyTables& tables, int minScore)
+BestNameSearch::BestNameSearch(const GenerationSettings& settings, const NumerologyTables& tables,
+                               int minScore)
     : m_tables(tables), m_surname(RemoveSpaces(settings.surname)), m_minScore(minScore) {
     m_error = SettingsError(settings);
     if (!m_error.empty()) return;
@@ -94,7 +96,8 @@ void BestNameSearch::step(uint64_t count) {
             if (length < strokes.size()) strokes[length] = k;
             ++length;
         };
-        for (int k : m_surnameStrokes) add(k);
+        for (int k : m_surnameStrokes)
+            add(k);
         size_t d = 0;
         for (const Place& place : m_places) {
             if (place.drawn) {
@@ -102,25 +105,29 @@ void BestNameSearch::step(uint64_t count) {
                 elements |= m_poolElements[digits[d]];
                 ++d;
             } else {
-                for (int k : place.strokes) add(k);
+                for (int k : place.strokes)
+                    add(k);
                 elements |= place.elements;
             }
         }
         // Only two to four characters have a grid layout; a longer fixed text can make a name that has none.
         if (length < 2 || length > 4 || (elements & m_wanted) != m_wanted) continue;
-        const FiveGrids grids = FiveGridsOf(std::span<const int>(strokes.data(), length), m_singleSurname, s1, s2);
+        const FiveGrids grids =
+            FiveGridsOf(std::span<const int>(strokes.data(), length), m_singleSurname, s1, s2);
         const int score = ScoreOfGrids(grids, m_tables.talentsPenalty(grids));
         if (score < m_minScore) continue;
         std::string name = m_surname;
         d = 0;
-        for (const Place& place : m_places) name += place.drawn ? (*m_pool)[digits[d++]] : place.text;
+        for (const Place& place : m_places)
+            name += place.drawn ? (*m_pool)[digits[d++]] : place.text;
         m_kept.push_back({std::move(name), score});
     }
 }
 
 std::vector<BestName> BestNameSearch::results() const {
     std::vector<BestName> out = m_kept;
-    std::stable_sort(out.begin(), out.end(), [](const BestName& a, const BestName& b) { return a.score > b.score; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const BestName& a, const BestName& b) { return a.score > b.score; });
     return out;
 }
 
@@ -130,7 +137,8 @@ std::vector<NameRecord> BestNameRecords(const CandidateJudge& judge, const std::
     out.reserve(names.size());
     const std::string mode = ModeText(GenerationMode::HighScore);
     for (const BestName& n : names)
-        out.push_back(JudgedRecord(judge, n.fullName, surname, mode, n.score, judge.elements(n.fullName, surname)));
+        out.push_back(
+            JudgedRecord(judge, n.fullName, surname, mode, n.score, judge.elements(n.fullName, surname)));
     return out;
 }
 
@@ -139,7 +147,8 @@ std::vector<bool> StoreNameRecords(NameDatabase& database, const std::vector<Nam
     if (!database.isOpen()) return stored;
     std::lock_guard guard(database.lock());
     SqliteTransaction transaction(database.connection());
-    for (size_t i = 0; i < records.size(); ++i) stored[i] = database.storeNameRecord(records[i]);
+    for (size_t i = 0; i < records.size(); ++i)
+        stored[i] = database.storeNameRecord(records[i]);
     transaction.commit();
     return stored;
 }

@@ -18,7 +18,8 @@ int HighScoreMinimum(const std::string& nameLength, bool fixedEnabled);
 // Four-character names with three drawn places have about 157 million candidates: the search asks for a
 // fixed character first instead.
 inline constexpr const char* kTooManyCandidates =
-    "四字名不限定某个字时，候选名字约有一亿五千万个，太多了。请先在宝宝信息页勾选“第”并限定名字中的一个字，再找全部高分名字。";
+    "四字名不限定某个字时，候选名字约有一亿五千万个，太多了。请先在宝宝信息页勾选“第”并限定名字中的一个字，再"
+    "找全部高分名字。";
 inline constexpr uint64_t kMostCandidates = 10'000'000;
 
 struct BestName {

@@ -30,7 +30,8 @@ std::string Meaning(NameDatabase& db, const std::string& c) {
 
 std::string Row(const std::string& heading, const std::vector<std::string>& cells) {
     std::string row = "<tr><th>" + heading + "</th>";
-    for (const std::string& cell : cells) row += "<td>" + cell + "</td>";
+    for (const std::string& cell : cells)
+        row += "<td>" + cell + "</td>";
     return row + "</tr>\n";
 }
 
@@ -69,12 +70,13 @@ std::string NameComparisonPage(NameDatabase& db, const NumerologyTables& tables,
         const std::string name = RemoveSpaces(n.fullName);
         const FiveGrids g = ComputeFiveGrids(name, n.surname);
         heads.push_back("<span class=\"name\">" + HtmlEscape(name) + "</span>");
-        scores.push_back("<span class=\"score\">" + std::to_string(ScoreOfGrids(g, tables.talentsPenalty(g))) +
-                         "</span> 分");
+        scores.push_back("<span class=\"score\">" +
+                         std::to_string(ScoreOfGrids(g, tables.talentsPenalty(g))) + "</span> 分");
         const auto numbers = g.inOrder();
         for (size_t i = 0; i < numbers.size(); ++i)
-            grids[i].push_back(g.valid ? std::to_string(numbers[i]) + "（" + std::string(ElementOfNumber(numbers[i])) +
-                                             "）" + Verdict(LuckLevelOf(numbers[i]))
+            grids[i].push_back(g.valid ? std::to_string(numbers[i]) + "（" +
+                                             std::string(ElementOfNumber(numbers[i])) + "）" +
+                                             Verdict(LuckLevelOf(numbers[i]))
                                        : std::string());
         const ThreeTalentsResult t = ThreeTalentsOf(tables, g);
         talents.push_back(HtmlEscape(t.title) + (t.record.jx.empty() ? "" : " " + HtmlEscape(t.record.jx)));
@@ -87,18 +89,21 @@ std::string NameComparisonPage(NameDatabase& db, const NumerologyTables& tables,
         kangxi.push_back(KangxiText(name));
         plain.push_back(StrokeText(name));
         std::string meaning;
-        for (const std::string& c : Utf8Characters(name.substr(std::min(name.size(), RemoveSpaces(n.surname).size())))) {
+        for (const std::string& c :
+             Utf8Characters(name.substr(std::min(name.size(), RemoveSpaces(n.surname).size())))) {
             const std::string text = Meaning(db, c);
             meaning += "<b>" + HtmlEscape(c) + "</b>：" + (text.empty() ? "（字典未收）" : text) + "<br>";
         }
         meanings.push_back(meaning);
     }
     std::string rows = Row("名字", heads) + Row("评分", scores);
-    for (size_t i = 0; i < grids.size(); ++i) rows += Row(kGridNames[i], grids[i]);
-    rows += Row("三才", talents) +
-            Row(favourable.empty() ? std::string("五行") : "五行<br>（喜用神 " + HtmlEscape(favourable) + "）",
-                elements) +
-            Row("声调", tones) + Row("康熙笔画", kangxi) + Row("简体笔画", plain) + Row("字义", meanings);
+    for (size_t i = 0; i < grids.size(); ++i)
+        rows += Row(kGridNames[i], grids[i]);
+    rows +=
+        Row("三才", talents) +
+        Row(favourable.empty() ? std::string("五行") : "五行<br>（喜用神 " + HtmlEscape(favourable) + "）",
+            elements) +
+        Row("声调", tones) + Row("康熙笔画", kangxi) + Row("简体笔画", plain) + Row("字义", meanings);
     return "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
            "<title>名字比较</title>\n<style type=\"text/css\">\n"
            "table { border-collapse: collapse; }\n"

@@ -12,7 +12,9 @@ const QColor kOppositeSide(0x3D, 0x6E, 0x9E); // the other side
 const QColor kFavourable(0xD4, 0xA0, 0x17);
 const QColor kText(0x33, 0x33, 0x33);
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
@@ -40,7 +42,8 @@ void ElementChartView::paintEvent(QPaintEvent*) {
     p.setFont(title);
     p.setPen(kText);
     const int titleHeight = QFontMetrics(title).height();
-    p.drawText(QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignLeft, QStringLiteral("五行强弱"));
+    p.drawText(QRect(area.left(), area.top(), area.width(), titleHeight), Qt::AlignLeft,
+               QStringLiteral("五行强弱"));
     p.setFont(font());
     const QFontMetrics metrics(font());
     int y = area.top() + titleHeight + 8;
@@ -57,7 +60,8 @@ void ElementChartView::paintEvent(QPaintEvent*) {
     const int barHeight = std::max(metrics.height() + 4, 22);
     for (const ElementBar& bar : m_chart.bars) {
         p.setPen(kText);
-        p.drawText(QRect(area.left(), y, label, barHeight), Qt::AlignVCenter | Qt::AlignLeft, Text(bar.element));
+        p.drawText(QRect(area.left(), y, label, barHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                   Text(bar.element));
         const int length = static_cast<int>(barSpace * bar.share);
         const QRect barRect(barLeft, y + 2, std::max(length, 2), barHeight - 4);
         p.fillRect(barRect, bar.sameSide ? kSameSide : kOppositeSide);
@@ -67,7 +71,8 @@ void ElementChartView::paintEvent(QPaintEvent*) {
         }
         p.setPen(kText);
         const QString value = Text(bar.valueText) + (bar.favourable ? QStringLiteral(" 喜用") : QString());
-        p.drawText(QRect(barLeft + length + 6, y, valueWidth + 6, barHeight), Qt::AlignVCenter | Qt::AlignLeft, value);
+        p.drawText(QRect(barLeft + length + 6, y, valueWidth + 6, barHeight),
+                   Qt::AlignVCenter | Qt::AlignLeft, value);
         y += barHeight + 6;
     }
 
@@ -76,7 +81,8 @@ void ElementChartView::paintEvent(QPaintEvent*) {
         if (swatch.isValid()) p.fillRect(QRect(area.left(), y + 4, 12, metrics.height() - 8), swatch);
         p.setPen(kText);
         const int indent = swatch.isValid() ? 18 : 0;
-        p.drawText(QRect(area.left() + indent, y, area.width() - indent, metrics.height()), Qt::AlignLeft, text);
+        p.drawText(QRect(area.left() + indent, y, area.width() - indent, metrics.height()), Qt::AlignLeft,
+                   text);
         y += metrics.height() + 4;
     };
     line(Text(m_chart.dayMaster), QColor());

@@ -8,10 +8,10 @@ using namespace seldora;
 TEST(ElementChart, BarsSidesAndTheFavourableElement) {
     struct Case {
         DateTime birth;
-        const char* values;  // 金 木 水 火 土, as the report writes them
-        const char* same;    // elements whose bars stand on the day master's side
+        const char* values; // 金 木 水 火 土, as the report writes them
+        const char* same;   // elements whose bars stand on the day master's side
         const char* favoured;
-        const char* sameTotal, *oppositeTotal;
+        const char *sameTotal, *oppositeTotal;
     };
     const Case cases[] = {
         {{2000, 1, 1, 12}, "0 1.2 1.2 3 3", "火土", "金", "同类 土火：6", "异类 木水金：2.4"},
@@ -49,6 +49,7 @@ TEST(ElementChart, NoValidBirthMomentSaysSoInsteadOfZeros) {
         const ElementChart chart = ElementChartOf(ComputeElementProfile(birth));
         EXPECT_FALSE(chart.valid);
         EXPECT_EQ(chart.message, kNoBirthMomentMessage);
-        for (const ElementBar& bar : chart.bars) EXPECT_EQ(bar.valueText, "");
+        for (const ElementBar& bar : chart.bars)
+            EXPECT_EQ(bar.valueText, "");
     }
 }

@@ -16,7 +16,7 @@ TEST(NameTones, TipAndVerdictOfFullNames) {
         {"李明华", "李", "声调 3-2-2 仄平平", true},
         {"王芳芳", "王", "声调 2-1-1 平平平", false},
         {"欧阳明", "欧阳", "声调 1-2-2 平平平", false},
-        {"单雄", "单", "声调 4-2 仄平", true},  // the surname reads shàn
+        {"单雄", "单", "声调 4-2 仄平", true},         // the surname reads shàn
         {"李 明 华", "李", "声调 3-2-2 仄平平", true}, // spaces are no syllables
         {"李丽丽", "李", "声调 3-4-4 仄仄仄", false},
     };

@@ -44,15 +44,10 @@ TEST(BadNameGuard, WhatIsHeldAgainstAName) {
         const char* reasonStart; // nullptr: nothing against it
     };
     const Case cases[] = {
-        {"李明华", "李", nullptr},
-        {"李死", "李", "“死”："},
-        {"王丽病", "王", "“病”："},
-        {"欧阳棺", "欧阳", "“棺”："},
-        {"杜子腾", "杜", "“杜子腾”谐音"},
-        {"杜 子 腾", "杜", "“杜子腾”谐音"},
-        {"范统", "范", "“范统”谐音"},
-        {"范统一", "范", nullptr}, // a longer name is another name
-        {"苟华", "苟", nullptr},   // the surname is never held against the name
+        {"李明华", "李", nullptr},    {"李死", "李", "“死”："},         {"王丽病", "王", "“病”："},
+        {"欧阳棺", "欧阳", "“棺”："}, {"杜子腾", "杜", "“杜子腾”谐音"}, {"杜 子 腾", "杜", "“杜子腾”谐音"},
+        {"范统", "范", "“范统”谐音"}, {"范统一", "范", nullptr}, // a longer name is another name
+        {"苟华", "苟", nullptr},                                 // the surname is never held against the name
     };
     for (const Case& c : cases) {
         const auto reason = guard.reasonFor(c.name, c.surname);
@@ -67,11 +62,13 @@ TEST(BadNameGuard, WhatIsHeldAgainstAName) {
 
 TEST(BadNameGuard, ParsingReportsWhatItLeavesOut) {
     std::vector<std::string> problems;
-    const BadNameGuard guard = BadNameGuard::Parse("# comment\r\n字\t死\t死亡\r\n\n字\t死\t再一次\n词\t坏\t未知类别\n"
-                                                   "字\t病\t\n名\t范统\t谐音饭桶",
-                                                   &problems);
+    const BadNameGuard guard =
+        BadNameGuard::Parse("# comment\r\n字\t死\t死亡\r\n\n字\t死\t再一次\n词\t坏\t未知类别\n"
+                            "字\t病\t\n名\t范统\t谐音饭桶",
+                            &problems);
     ASSERT_EQ(guard.entries().size(), 2u);
     EXPECT_EQ(guard.entries()[0].reason, "死亡") << "the CR of a CR LF line is not part of the reason";
     EXPECT_TRUE(guard.entries()[1].wholeName);
-    EXPECT_EQ(problems, (std::vector<std::string>{"line 4: twice: 死", "line 5: 词\t坏\t未知类别", "line 6: 字\t病\t"}));
+    EXPECT_EQ(problems, (std::vector<std::string>{"line 4: twice: 死", "line 5: 词\t坏\t未知类别",
+                                                  "line 6: 字\t病\t"}));
 }

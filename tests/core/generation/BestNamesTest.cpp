@@ -1,6 +1,6 @@
 // Every high-score name of a profile at once, checked against the score of each name one by one.
-#include "core/generation/AttributeTexts.h"
 #include "core/generation/BestNames.h"
+#include "core/generation/AttributeTexts.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumerologyTables.h"
 #include "core/text/Utf8.h"
@@ -22,7 +22,8 @@ protected:
     }
     static void TearDownTestSuite() { delete s_shipped; }
 
-    static GenerationSettings Settings(const std::string& surname, NameShape shape, const std::string& length) {
+    static GenerationSettings Settings(const std::string& surname, NameShape shape,
+                                       const std::string& length) {
         GenerationSettings s;
         s.surname = surname;
         s.shape = shape;
@@ -70,14 +71,16 @@ TEST_F(BestNamesTest, ListsBestFirstAndKeepsPoolOrderAmongEqualScores) {
     ASSERT_GT(found.size(), 10u);
     // Scored in uneven steps, the search finds the same names in the same order.
     BestNameSearch stepped(Settings("王", NameShape::Boy3, "三字"), *s_tables, 88);
-    for (uint64_t step = 1; !stepped.finished(); step = step * 3 + 7) stepped.step(step);
+    for (uint64_t step = 1; !stepped.finished(); step = step * 3 + 7)
+        stepped.step(step);
     const std::vector<BestName> again = stepped.results();
     ASSERT_EQ(again.size(), found.size());
     const CharacterPool& pool = PoolFor(NameShape::Boy3, false);
     auto poolIndex = [&](const std::string& name) {
         const auto chars = Utf8Characters(name);
         auto at = [&](const std::string& c) {
-            return std::find(pool.characters().begin(), pool.characters().end(), c) - pool.characters().begin();
+            return std::find(pool.characters().begin(), pool.characters().end(), c) -
+                   pool.characters().begin();
         };
         return at(chars[1]) * 10000 + at(chars[2]);
     };

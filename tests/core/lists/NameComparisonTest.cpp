@@ -32,17 +32,42 @@ TEST(NameComparison, EveryRowHoldsEachNameInTheOrderTicked) {
     auto score = [&](const ComparedName& n) {
         return ">" + std::to_string(NameScore(shipped.tables(), n.fullName, n.surname)) + "</span> 分";
     };
-    EXPECT_NE(InOrder(page, {"名字", "李明华", "欧阳丽", "李死", "评分", score(names[0]), score(names[1]),
-                             score(names[2]), "天格", "人格", "地格", "外格", "总格", "三才", "五行",
-                             "喜用神 金", ElementText("李明华"), ElementText("欧阳丽"), "声调", "3-2-2 仄平平",
-                             "1-2-4 平平仄", "康熙笔画", KangxiText("李明华"), "简体笔画", StrokeText("欧阳丽"),
-                             "字义", "<b>明</b>：明字", "<b>华</b>：华字", "<b>丽</b>：丽字"}),
+    EXPECT_NE(InOrder(page, {"名字",
+                             "李明华",
+                             "欧阳丽",
+                             "李死",
+                             "评分",
+                             score(names[0]),
+                             score(names[1]),
+                             score(names[2]),
+                             "天格",
+                             "人格",
+                             "地格",
+                             "外格",
+                             "总格",
+                             "三才",
+                             "五行",
+                             "喜用神 金",
+                             ElementText("李明华"),
+                             ElementText("欧阳丽"),
+                             "声调",
+                             "3-2-2 仄平平",
+                             "1-2-4 平平仄",
+                             "康熙笔画",
+                             KangxiText("李明华"),
+                             "简体笔画",
+                             StrokeText("欧阳丽"),
+                             "字义",
+                             "<b>明</b>：明字",
+                             "<b>华</b>：华字",
+                             "<b>丽</b>：丽字"}),
               std::string::npos);
     EXPECT_EQ(page.find("<b>李</b>"), std::string::npos) << "the surname's meaning is not the name's";
     EXPECT_EQ(page.find("<b>欧</b>"), std::string::npos);
     EXPECT_EQ(page.find("<script"), std::string::npos);
     // With no favourable element the elements stand alone.
-    EXPECT_EQ(NameComparisonPage(shipped.db(), shipped.tables(), names, "").find("喜用神"), std::string::npos);
+    EXPECT_EQ(NameComparisonPage(shipped.db(), shipped.tables(), names, "").find("喜用神"),
+              std::string::npos);
 }
 
 TEST(NameComparison, TwoToFourNamesOfTwoToFourCharacters) {
