@@ -1,8 +1,10 @@
 // A classic run of 5000 attempts with scoring and storing, a combination run of 900 names with poem sources
-// stored beside them, and the storing of name records alone.
+// stored beside them, the storing of name records alone, and the search of every high-score name of a
+// three-character name.
 #include "core/app/EmbeddedData.h"
 #include "core/app/Files.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/BestNames.h"
 #include "core/generation/CharacterPairs.h"
 #include "core/generation/GenerationRun.h"
 #include "core/generation/PairingRun.h"
@@ -101,5 +103,41 @@ void StoreNameRecords(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * perBatch);
 }
 BENCHMARK(StoreNameRecords)->Unit(benchmark::kMillisecond);
+
+// Every pair of the boys' pool after 李: 540 × 540 = 291,600 names scored, the high-score ones kept in order.
+void BestNamesOfThreeCharacters(benchmark::State& state) {
+    BenchDatabase bench;
+    NumerologyTables tables(bench.db());
+    GenerationSettings settings;
+    settings.surname = "李";
+    settings.shape = NameShape::Boy3;
+    settings.nameLength = "三字";
+    uint64_t names = 0;
+    for (auto _ : state) {
+        BestNameSearch search(settings, tables, HighScoreMinimum("三字", false));
+        search.run();
+        benchmark::DoNotOptimize(search.results());
+        names = search.total();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * names));
+}
+BENCHMARK(BestNamesOfThreeCharacters)->Unit(benchmark::kMillisecond);
+
+// The rows of the found names (pinyin, elements, strokes, grids), as the list and the store need them.
+void BestNameRecordsOfThreeCharacters(benchmark::State& state) {
+    BenchDatabase bench;
+    NumerologyTables tables(bench.db());
+    const CandidateJudge judge = CandidateJudgeFor(tables);
+    GenerationSettings settings;
+    settings.surname = "李";
+    settings.shape = NameShape::Boy3;
+    settings.nameLength = "三字";
+    BestNameSearch search(settings, tables, HighScoreMinimum("三字", false));
+    search.run();
+    const std::vector<BestName> found = search.results();
+    for (auto _ : state) benchmark::DoNotOptimize(BestNameRecords(judge, "李", found));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * found.size()));
+}
+BENCHMARK(BestNameRecordsOfThreeCharacters)->Unit(benchmark::kMillisecond);
 
 } // namespace

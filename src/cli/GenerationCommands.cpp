@@ -1,4 +1,5 @@
 // seldora-cli generate: one classic, high-score or star run, printed and stored like the program's own;
+// best: every high-score name of the profile at once, best first;
 // nickname: the pet names of the nickname window; english: the English names of the English-name window.
 #include "cli/CliContext.h"
 #include "cli/ProfileOptions.h"
@@ -6,6 +7,7 @@
 #include "core/app/BabyProfile.h"
 #include "core/app/ProfileSave.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/BestNames.h"
 #include "core/generation/EnglishNames.h"
 #include "core/generation/GenerationRun.h"
 #include "core/generation/Nickname.h"
@@ -84,6 +86,32 @@ int Generate(CliContext& ctx) {
     return 0;
 }
 
+int Best(CliContext& ctx) {
+    if (!ctx.positional().empty()) throw CliError{"best 不接受其它参数：" + ctx.positional().front()};
+    const BabyProfile profile = ProfileFrom(ctx);
+    const GenerationSettings settings = SettingsFrom(profile);
+    const int minScore =
+        ctx.integerOption("--min", HighScoreMinimum(profile.nameLength, profile.fixedEnabled), 0, 100);
+    const int limit = ctx.integerOption("--limit", 0, 1, 100000000);
+    const bool store = ctx.flag("--store");
+
+    NameDatabase& db = ctx.database();
+    NumerologyTables tables(db);
+    BestNameSearch search(settings, tables, minScore);
+    if (!search.error().empty()) throw CliError{search.error()};
+    search.run();
+    std::vector<BestName> found = search.results();
+    if (ctx.option("--limit") && found.size() > static_cast<size_t>(limit)) found.resize(static_cast<size_t>(limit));
+    const std::vector<NameRecord> records = BestNameRecords(CandidateJudgeFor(tables), search.surname(), found);
+    const std::vector<bool> stored = store ? StoreNameRecords(db, records) : std::vector<bool>();
+    for (size_t i = 0; i < records.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        ctx.print(store ? NameRowJson(n, records[i], static_cast<bool>(stored[i])) : NameRowJson(n, records[i]),
+                  NameRowText(n, records[i]));
+    }
+    return 0;
+}
+
 NicknamePattern PatternOf(const std::string& text) {
     if (text == "AA") return NicknamePattern::Double;
     if (text == "小A") return NicknamePattern::Little;
@@ -143,6 +171,12 @@ void AddGenerationCommands(std::vector<CliCommand>& commands) {
                         "[--fixed 3:玉] [--elements 金水] [--attempts N] [--seed S]",
                         Generate,
                         {"--mode", "--surname", "--gender", "--length", "--fixed", "--elements", "--attempts", "--seed"}});
+    commands.push_back({{"best"},
+                        "best --surname 李 --gender 男|女 --length 二字|三字|四字 [--elements 金水] [--fixed 3:玉] "
+                        "[--min N] [--limit N] [--store]",
+                        Best,
+                        {"--surname", "--gender", "--length", "--elements", "--fixed", "--min", "--limit"},
+                        {"--store"}});
     commands.push_back({{"nickname"},
                         "nickname --surname 张 (--pattern AA|小A|A儿 [--seed S] | --judge 小可爱)",
                         Nickname,

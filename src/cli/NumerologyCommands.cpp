@@ -1,6 +1,8 @@
-// seldora-cli score and report: the five grids, three talents and score of full names, and the HTML report.
+// seldora-cli score, report and tones: the five grids, three talents and score of full names, the HTML
+// report, and the tones of a name.
 #include "cli/CliContext.h"
 #include "core/chars/Dictionary.h"
+#include "core/chars/NameTones.h"
 #include "core/chars/Strokes.h"
 #include "core/db/NameDatabase.h"
 #include "core/numerology/LuckLevel.h"
@@ -8,6 +10,7 @@
 #include "core/numerology/NumberElement.h"
 #include "core/numerology/NumerologyTables.h"
 #include "core/numerology/ScoreReport.h"
+#include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
 #include <sstream>
@@ -96,12 +99,27 @@ int Report(CliContext& ctx) {
     return 0;
 }
 
+
+int Tones(CliContext& ctx) {
+    const auto names = ctx.inputs();
+    if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli tones 李明华"};
+    return ctx.answerEach(names, [&](const std::string& input) {
+        const std::string name = RemoveSpaces(input);
+        if (name.empty() || !IsGbkHanziText(name)) throw CliError{"名字须为汉字：" + name};
+        const NameTones tones = NameTonesOf(name, SurnameFor(ctx, name));
+        if (tones.tones.empty()) throw CliError{"名字中有读不出的字：" + name};
+        ctx.print({{"tones", tones.tones}, {"pattern", tones.pattern}}, name + " " + tones.digits + " " + tones.pattern);
+    });
+}
+
 } // namespace
 
 void AddNumerologyCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"score"},
                         "score NAME... | -  [--surname 欧阳]   five grids, three talents and score of full names",
                         Score,
+                        {"--surname"}});
+    commands.push_back({{"tones"}, "tones NAME... | -  [--surname 欧阳]   tones of a name and their 平/仄", Tones,
                         {"--surname"}});
     commands.push_back({{"report"}, "report NAME [--surname 张]        write the score report pages", Report,
                         {"--surname"}});

@@ -2,6 +2,7 @@
 #include "core/calendar/FavourableElement.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/calendar/BaziReportPage.h"
+#include "gui/calendar/ElementChartView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,4 +169,27 @@ TEST(BaziReportPage, LateBirthYearsGetAFullReportAndTheirFavourableElement) {
     EXPECT_TRUE(report.contains(Q("八字四柱:庚辰 壬午 己未 庚午")));
     EXPECT_FALSE(report.contains(Q("「」")));
     EXPECT_TRUE(f.window->grab().save(QString::fromUtf8(SELDORA_BINARY_DIR) + Q("/bazi-report-2060.png")));
+}
+
+TEST(BaziReportPage, TheElementChartFollowsTheReportAndSaysWhenThereIsNoBirthMoment) {
+    EnsureApplication();
+    gui::AppContext context;
+    BabyProfile profile = Birth("2000", "01", "01", "12");
+    context.currentProfile = [&] { return profile; };
+    gui::BaziReportPage page(context);
+    page.resize(1000, 480);
+    page.rebuild();
+    gui::ElementChartView* chart = page.findChild<gui::ElementChartView*>(Q("五行强弱图"));
+    ASSERT_EQ(chart, page.chartView());
+    ASSERT_TRUE(chart->chart().valid);
+    EXPECT_EQ(chart->chart().favourable, "喜用神：金");
+    EXPECT_TRUE(chart->chart().bars[3].sameSide) << "火 stands with the day master 土";
+    EXPECT_TRUE(page.grab().save(QString::fromUtf8(SELDORA_BINARY_DIR) + Q("/bazi-element-chart.png")));
+    EXPECT_GE(chart->geometry().left(), page.reportBox()->geometry().right()) << "beside the report";
+
+    profile = Birth("1850", "01", "01", "12");
+    page.rebuild();
+    EXPECT_FALSE(chart->chart().valid);
+    EXPECT_EQ(chart->chart().message, kNoBirthMomentMessage);
+    EXPECT_EQ(chart->toolTip().toStdString(), kNoBirthMomentMessage);
 }

@@ -32,10 +32,7 @@ protected:
     }
 
     void WaitForRunEnd() {
-        QElapsedTimer timer;
-        timer.start();
-        while (m_pages->controller().runActive() && timer.elapsed() < 60000) QApplication::processEvents();
-        ASSERT_FALSE(m_pages->controller().runActive());
+        ASSERT_TRUE(test::ProcessEventsWhile([this] { return m_pages->controller().runActive(); }));
     }
 
     GenerationPages* m_pages = nullptr;

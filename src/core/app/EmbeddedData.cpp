@@ -15,6 +15,7 @@ SELDORA_EMBEDDED(seldora_year_fortunes)
 SELDORA_EMBEDDED(seldora_help_page)
 SELDORA_EMBEDDED(seldora_english_male)
 SELDORA_EMBEDDED(seldora_english_female)
+SELDORA_EMBEDDED(seldora_bad_names)
 
 namespace seldora {
 
@@ -27,5 +28,6 @@ std::string_view EmbeddedYearFortunes() { return seldora_year_fortunes_view(); }
 std::string_view EmbeddedHelpPage() { return seldora_help_page_view(); }
 std::string_view EmbeddedMaleEnglishNames() { return seldora_english_male_view(); }
 std::string_view EmbeddedFemaleEnglishNames() { return seldora_english_female_view(); }
+std::string_view EmbeddedBadNames() { return seldora_bad_names_view(); }
 
 } // namespace seldora

@@ -20,5 +20,7 @@ std::string_view EmbeddedHelpPage();
 // The English given names for boys and for girls, UTF-8, one entry a line ("Name，译名，来源，含义").
 std::string_view EmbeddedMaleEnglishNames();
 std::string_view EmbeddedFemaleEnglishNames();
+// The characters and full names a name should not be, with the reasons (data/guard/bad-names.tsv).
+std::string_view EmbeddedBadNames();
 
 } // namespace seldora

@@ -40,6 +40,14 @@ std::string LeadingSurname(NameDatabase& db, std::string_view fullName) {
     return chars[0];
 }
 
+std::string SurnameOfListedName(NameDatabase* db, std::string_view currentSurname, std::string_view fullName) {
+    const std::string name = RemoveSpaces(fullName), current = RemoveSpaces(currentSurname);
+    if (!current.empty() && name.rfind(current, 0) == 0) return current;
+    if (db && db->isOpen()) return LeadingSurname(*db, name);
+    const auto chars = Utf8Characters(name);
+    return chars.empty() ? std::string() : chars[0];
+}
+
 std::string SurnameOrigin(NameDatabase& db, std::string_view surname) {
     std::lock_guard guard(db.lock());
     const QueryResult rows = db.query("SELECT 内容 FROM 姓氏起源 WHERE 姓氏 = ? LIMIT 1", {RemoveSpaces(surname)});

@@ -19,6 +19,10 @@ bool IsKnownSurname(NameDatabase& db, std::string_view surname);
 // as a compound surname (欧阳明 → 欧阳), else the first character; "" for an empty name.
 std::string LeadingSurname(NameDatabase& db, std::string_view fullName);
 
+// The surname a listed full name is read with: `currentSurname` when the name starts with it, else its
+// leading surname (without a database, the first character).
+std::string SurnameOfListedName(NameDatabase* db, std::string_view currentSurname, std::string_view fullName);
+
 // The origin text of a surname (UTF-8 HTML fragment), "" when the surname is not in the table.
 std::string SurnameOrigin(NameDatabase& db, std::string_view surname);
 

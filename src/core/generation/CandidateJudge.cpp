@@ -1,10 +1,24 @@
 #include "core/generation/CandidateJudge.h"
 
 #include "core/chars/NamePinyin.h"
+#include "core/db/NameRecord.h"
 #include "core/generation/AttributeTexts.h"
 #include "core/numerology/NameScore.h"
 
 namespace seldora {
+
+NameRecord JudgedRecord(const CandidateJudge& judge, const std::string& fullName, const std::string& surname,
+                        const std::string& modeText, int score, std::string elements) {
+    return NameRecord{fullName,
+                      surname,
+                      modeText,
+                      judge.pinyin(fullName, surname),
+                      std::move(elements),
+                      judge.strokes(fullName, surname),
+                      judge.kangxi(fullName, surname),
+                      judge.grids(fullName, surname),
+                      score};
+}
 
 CandidateJudge CandidateJudgeFor(const NumerologyTables& tables) {
     CandidateJudge judge;

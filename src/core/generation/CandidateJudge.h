@@ -15,6 +15,11 @@ struct CandidateJudge {
     NameFn grids;     // GridText
 };
 
+// The NameRecord of a judged name whose score and ElementText are known already.
+struct NameRecord;
+NameRecord JudgedRecord(const CandidateJudge& judge, const std::string& fullName, const std::string& surname,
+                        const std::string& modeText, int score, std::string elements);
+
 class NumerologyTables;
 
 // The program's own knowledge behind the judge; `tables` must outlive it.

@@ -18,6 +18,16 @@ const CharacterPool& PoolFor(NameShape shape, bool star) {
     return IsBoyShape(shape) ? male : female;
 }
 
+std::string SettingsError(const GenerationSettings& settings) {
+    BabyProfile names;
+    names.surname = RemoveSpaces(settings.surname);
+    if (auto refusal = CheckNameCharacters(names)) return refusal->message;
+    // The fixed text goes into the name as typed, one character or more, but only Chinese characters.
+    if (settings.fixed.enabled && !IsGbkHanziText(RemoveSpaces(settings.fixed.text)))
+        return "勾选自定义某字时，请输入一个汉字";
+    return {};
+}
+
 bool ContainsElements(const std::string& elementText, const std::array<bool, 5>& wanted) {
     for (int i = 0; i < 5; ++i)
         if (wanted[i] && elementText.find(kElements[i]) == std::string::npos) return false;
@@ -30,12 +40,7 @@ GenerationRun::GenerationRun(GenerationSettings settings, GenerationMode mode, G
       m_database(database), m_pool(PoolFor(m_settings.shape, m_settings.star)),
       m_attempts(RunParametersOf(mode).attempts) {
     m_settings.surname = RemoveSpaces(m_settings.surname);
-    BabyProfile names;
-    names.surname = m_settings.surname;
-    if (auto refusal = CheckNameCharacters(names)) m_settingError = refusal->message;
-    // The fixed text goes into the name as typed, one character or more, but only Chinese characters.
-    else if (m_settings.fixed.enabled && !IsGbkHanziText(RemoveSpaces(m_settings.fixed.text)))
-        m_settingError = "勾选自定义某字时，请输入一个汉字";
+    m_settingError = SettingsError(m_settings);
 }
 
 AttemptOutcome GenerationRun::attempt(GenerationMode currentMode) {
@@ -81,15 +86,7 @@ AttemptOutcome GenerationRun::attempt(GenerationMode currentMode) {
         return out;
     }
     out.result = AttemptResult::Accepted;
-    out.record = NameRecord{fullName,
-                            surname,
-                            ModeText(currentMode),
-                            m_judge.pinyin(fullName, surname),
-                            std::move(elements),
-                            m_judge.strokes(fullName, surname),
-                            m_judge.kangxi(fullName, surname),
-                            m_judge.grids(fullName, surname),
-                            score};
+    out.record = JudgedRecord(m_judge, fullName, surname, ModeText(currentMode), score, std::move(elements));
     if (m_database) out.stored = m_database->storeNameRecord(out.record);
     return out;
 }

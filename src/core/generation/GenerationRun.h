@@ -47,6 +47,10 @@ struct AttemptOutcome {
 // Which pool a shape draws from.
 const CharacterPool& PoolFor(NameShape shape, bool star);
 
+// Why no name can be made with the settings: a surname that is not one or two Chinese characters GBK
+// holds, or a fixed text of other than Chinese characters. Empty when they are usable.
+std::string SettingsError(const GenerationSettings& settings);
+
 // ElementText-style check: every ticked element occurs in the element text.
 bool ContainsElements(const std::string& elementText, const std::array<bool, 5>& wanted);
 

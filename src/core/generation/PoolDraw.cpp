@@ -13,52 +13,41 @@ const std::string& DrawPoolCharacter(const CharacterPool& pool, Random& random) 
     return pool[static_cast<size_t>((r - 1) / 2)];
 }
 
-GivenNameDraw DrawGivenName(NameShape shape, const CharacterPool& pool, const FixedCharacter& fixed,
-                            bool singleSurname, Random& random) {
-    GivenNameDraw out;
-    auto draw = [&] { out.characters.push_back(DrawPoolCharacter(pool, random)); };
-    auto pinned = [&] { out.characters.push_back(fixed.text); };
-    auto fail = [&](const char* text) {
-        out.characters.clear();
-        out.error = std::string(text) + fixed.text;
-    };
+GivenNameLayout LayoutOfGivenName(NameShape shape, const FixedCharacter& fixed, bool singleSurname) {
+    GivenNameLayout out;
+    auto slots = [&](std::initializer_list<bool> drawn) { out.drawn = drawn; };
+    auto fail = [&](const char* text) { out.error = std::string(text) + fixed.text; };
+    constexpr bool D = true, F = false;
     const std::string& at = fixed.position;
     switch (FullNameLength(shape)) {
     case 2:
-        if (!fixed.enabled) draw();
-        else if (at == "2") pinned();
+        if (!fixed.enabled) slots({D});
+        else if (at == "2") slots({F});
         else fail(kErrorTwoCharacterFixed);
         break;
     case 3:
-        if (!fixed.enabled) {
-            draw();
-            if (singleSurname) draw();
-        } else if (at == "2") {
-            if (!singleSurname) fail(kErrorThreeCharacterFixed);
-            else pinned(), draw();
-        } else if (singleSurname) {
-            draw(), pinned();
-        } else {
-            pinned();
-        }
+        if (!fixed.enabled) singleSurname ? slots({D, D}) : slots({D});
+        else if (at == "2") singleSurname ? slots({F, D}) : fail(kErrorThreeCharacterFixed);
+        else singleSurname ? slots({D, F}) : slots({F});
         break;
     case 4:
-        if (!fixed.enabled) {
-            draw(), draw();
-            if (singleSurname) draw();
-        } else if (at == "2") {
-            if (!singleSurname) fail(kErrorCompoundSecondFixed);
-            else pinned(), draw(), draw();
-        } else if (at == "3") {
-            if (singleSurname) draw(), pinned(), draw();
-            else pinned(), draw();
-        } else {
-            if (singleSurname) draw(), draw(), pinned();
-            else draw(), pinned();
-        }
+        if (!fixed.enabled) singleSurname ? slots({D, D, D}) : slots({D, D});
+        else if (at == "2") singleSurname ? slots({F, D, D}) : fail(kErrorCompoundSecondFixed);
+        else if (at == "3") singleSurname ? slots({D, F, D}) : slots({F, D});
+        else singleSurname ? slots({D, D, F}) : slots({D, F});
         break;
     default: break;
     }
+    return out;
+}
+
+GivenNameDraw DrawGivenName(NameShape shape, const CharacterPool& pool, const FixedCharacter& fixed,
+                            bool singleSurname, Random& random) {
+    GivenNameDraw out;
+    GivenNameLayout layout = LayoutOfGivenName(shape, fixed, singleSurname);
+    out.error = std::move(layout.error);
+    // Pool characters are drawn in the order of their places, so a seed gives the same names as before.
+    for (bool drawn : layout.drawn) out.characters.push_back(drawn ? DrawPoolCharacter(pool, random) : fixed.text);
     return out;
 }
 

@@ -41,6 +41,14 @@ inline constexpr const char* kErrorTwoCharacterFixed = "设置错误：取两字
 inline constexpr const char* kErrorThreeCharacterFixed = "设置错误：取三字名时，不指定第三或第四个字是 ";
 inline constexpr const char* kErrorCompoundSecondFixed = "设置错误：复姓时不能限定名字的第二个字为： ";
 
+// Where the characters of a given name come from, in order after the surname: true for a pool character,
+// false for the fixed text. A setting error leaves it empty.
+struct GivenNameLayout {
+    std::vector<bool> drawn;
+    std::string error;
+};
+GivenNameLayout LayoutOfGivenName(NameShape shape, const FixedCharacter& fixed, bool singleSurname);
+
 // The given name for a shape: what is drawn and where the fixed character goes depend on the shape, the
 // fixed setting and whether the surname is a single character.
 GivenNameDraw DrawGivenName(NameShape shape, const CharacterPool& pool, const FixedCharacter& fixed,

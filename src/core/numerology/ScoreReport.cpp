@@ -3,6 +3,7 @@
 #include "core/app/Files.h"
 #include "core/chars/CharElement.h"
 #include "core/chars/NamePinyin.h"
+#include "core/chars/NameTones.h"
 #include "core/chars/Strokes.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumberElement.h"
@@ -151,6 +152,29 @@ public:
         return Table(rows);
     }
 
+    // The tone of every character with its 平 or 仄, the pattern of the whole name and what it sounds like.
+    std::string toneSection() const {
+        std::string fullName;
+        for (const auto& c : m_chars) fullName += c;
+        // Like the character rows: names of two to four characters, and only read with their own surname.
+        if (m_chars.size() > 4 || m_surname.empty() || fullName.rfind(m_surname, 0) != 0) return {};
+        const NameTones tones = NameTonesOf(fullName, m_surname);
+        if (tones.tones.empty()) return {};
+        static constexpr const char* kToneNames[] = {"轻声", "一声", "二声", "三声", "四声"};
+        const std::vector<std::string> readings = Readings(FullNamePinyin(fullName, m_surname, true));
+        const std::vector<std::string> levels = Utf8Characters(tones.pattern);
+        std::string line;
+        for (size_t i = 0; i < m_chars.size() && i < tones.tones.size(); ++i) {
+            if (i > 0) line += "&nbsp;&nbsp;";
+            line += Bold(HtmlEscape(m_chars[i])) + " " + HtmlEscape(i < readings.size() ? readings[i] : "") + "（" +
+                    kToneNames[tones.tones[i]] + "，" + (i < levels.size() ? levels[i] : "") + "）";
+        }
+        std::string rows = Row(Cell(Bold("名字的声调：")));
+        rows += Row(Cell(line));
+        rows += Row(Cell("声调 " + tones.digits + "，平仄 " + tones.pattern + "。" + std::string(ToneVerdict(tones))));
+        return Table(rows);
+    }
+
 private:
     std::string text(int n, const char* column) const {
         return m_grids.valid ? N81Text(m_tables, n, column) : std::string();
@@ -209,10 +233,10 @@ ScoreReport BuildScoreReport(const NumerologyTables& tables, std::string_view fu
                            Table(Row(Cell(Bold("总评及建议：") + "<br>" + verdict, "width=\"70%\"") +
                                      Cell(Bold("姓名五格评分：") + "<span class=\"score\">" + score + "</span> 分",
                                           "align=\"center\""))) +
-                           std::string(closingSection));
+                           b.toneSection() + std::string(closingSection));
     report.briefPage = Page(b.characterTable() +
                             Table(Row(Cell(verdict + "<br>" + Bold("姓名五格评分：") + score + "分"))) +
-                            b.gridSections(false));
+                            b.gridSections(false) + b.toneSection());
     return report;
 }
 

@@ -2,11 +2,12 @@
 
 #include "core/calendar/BaziReport.h"
 #include "gui/app/MainWindow.h"
+#include "gui/calendar/ElementChartView.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 namespace seldora::gui {
 
@@ -30,9 +31,11 @@ BaziReportPage::BaziReportPage(AppContext& context, QWidget* parent) : QWidget(p
     m_report = new QTextEdit;
     m_report->setObjectName(QStringLiteral("生辰八字2"));
     m_report->setReadOnly(true);
-    auto* layout = new QVBoxLayout(this);
+    m_chart = new ElementChartView;
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_report);
+    layout->addWidget(m_report, 1);
+    layout->addWidget(m_chart);
 }
 
 void BaziReportPage::rebuild() {
@@ -40,7 +43,9 @@ void BaziReportPage::rebuild() {
     m_report->clear();
     QTextCursor cursor(m_report->document());
     cursor.movePosition(QTextCursor::End);
-    for (const TextRun& run : BuildBaziReport(profile)) {
+    const BaziChart chart = ComputeBaziChart(profile);
+    m_chart->setChart(ElementChartOf(chart.profile));
+    for (const TextRun& run : BaziReportRuns(profile, chart)) {
         const QTextCharFormat format = FormatOf(run);
         if (run.newLine) cursor.insertBlock(QTextBlockFormat(), format);
         // A CR LF inside a piece is one more paragraph break.

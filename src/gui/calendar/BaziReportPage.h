@@ -8,6 +8,10 @@
 class QTextEdit;
 
 namespace seldora::gui {
+class ElementChartView;
+}
+
+namespace seldora::gui {
 
 class MainWindow;
 
@@ -16,13 +20,16 @@ class BaziReportPage : public QWidget {
 public:
     explicit BaziReportPage(AppContext& context, QWidget* parent = nullptr);
 
-    // Empties the rich-text box "生辰八字2" and writes the report of the current profile into it.
+    // Empties the rich-text box "生辰八字2", writes the report of the current profile into it and draws
+    // the element chart beside it.
     void rebuild();
     QTextEdit* reportBox() const { return m_report; }
+    ElementChartView* chartView() const { return m_chart; }
 
 private:
     AppContext& m_context;
     QTextEdit* m_report = nullptr;
+    ElementChartView* m_chart = nullptr;
 };
 
 // Puts a report page on the window's page 10 and rebuilds it whenever that page is selected or the bazi

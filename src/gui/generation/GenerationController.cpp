@@ -12,6 +12,9 @@ namespace {
 // and hands its rows over in one piece, so the list lays itself out once per tick and not once per row.
 constexpr int kAttemptsPerBatch = 16;
 constexpr qint64 kTickMilliseconds = 15;
+// Candidates scored, and found names listed and stored, between two looks at the clock.
+constexpr uint64_t kCandidatesPerStep = 8192;
+constexpr size_t kNamesPerPiece = 100;
 } // namespace
 
 GenerationController::GenerationController(AppContext& context, QObject* parent)
@@ -48,8 +51,40 @@ bool GenerationController::startRun(GenerationMode mode, const BabyProfile& prof
     return true;
 }
 
+bool GenerationController::startBestRun(const BabyProfile& profile) {
+    if (runActive()) {
+        if (m_context.dialogs) m_context.dialogs->message("名字生成中……");
+        return false;
+    }
+    GenerationSettings settings;
+    settings.surname = m_context.currentSurname.empty() ? RemoveSpaces(profile.surname) : m_context.currentSurname;
+    settings.shape = NameShapeOf(profile.boy, profile.nameLength);
+    settings.nameLength = profile.nameLength;
+    settings.fixed = {profile.fixedEnabled, profile.fixedPosition, profile.fixedCharacter};
+    settings.elements = profile.elements;
+    auto best = std::make_unique<BestRun>(
+        BestNameSearch(settings, m_tables, HighScoreMinimum(profile.nameLength, profile.fixedEnabled)));
+    if (!best->search.error().empty()) {
+        if (m_context.dialogs) m_context.dialogs->message(best->search.error());
+        return false;
+    }
+    m_context.currentSurname = best->search.surname();
+    m_best = std::move(best);
+    m_runMode = GenerationMode::HighScore;
+    m_routing = RunRouting::OwnPage;
+    const QString minimum = QString::number(HighScoreMinimum(profile.nameLength, profile.fixedEnabled));
+    emit runStarted(GenerationMode::HighScore,
+                    {QStringLiteral("正在为 %1 个候选名字逐一评分，可随时点停止").arg(m_best->search.total()),
+                     QStringLiteral("列出%1分以上的全部名字，分数高的在前").arg(minimum),
+                     QStringLiteral("名字分批存入数据库")},
+                    static_cast<int>(m_best->search.total()));
+    m_timer.start();
+    return true;
+}
+
 void GenerationController::stop() {
     if (m_run) m_run->stop();
+    if (m_best) m_best->stopped = true;
 }
 
 GenerationMode GenerationController::listMode() const {
@@ -61,7 +96,48 @@ GenerationMode GenerationController::listMode() const {
     return pool ? mode : m_runMode;
 }
 
+void GenerationController::stepBest() {
+    BestRun& best = *m_best;
+    QElapsedTimer clock;
+    clock.start();
+    if (!best.search.finished()) {
+        while (!best.stopped && !best.search.finished() && clock.elapsed() < kTickMilliseconds)
+            best.search.step(kCandidatesPerStep);
+        if (best.search.finished()) best.found = best.search.results();
+        emit bestProgress(static_cast<int>(50 * best.search.done() / std::max<uint64_t>(1, best.search.total())));
+    } else if (!best.stopped && best.listed < best.found.size()) {
+        // Listed and stored in small pieces until the tick's time is used, handed to the list in one piece.
+        std::vector<NameRecord> rows;
+        do {
+            const size_t end = std::min(best.found.size(), best.listed + kNamesPerPiece);
+            const std::vector<BestName> piece(best.found.begin() + static_cast<std::ptrdiff_t>(best.listed),
+                                              best.found.begin() + static_cast<std::ptrdiff_t>(end));
+            std::vector<NameRecord> records = BestNameRecords(m_judge, best.search.surname(), piece);
+            if (m_context.database) StoreNameRecords(*m_context.database, records);
+            for (NameRecord& record : records) {
+                m_generated.insert(record.name);
+                rows.push_back(std::move(record));
+            }
+            best.listed = end;
+        } while (best.listed < best.found.size() && clock.elapsed() < kTickMilliseconds);
+        emit rowsAccepted(GenerationMode::HighScore, rows);
+        emit bestProgress(static_cast<int>(50 + 50 * best.listed / best.found.size()));
+    }
+    const bool scored = best.search.finished();
+    if (best.stopped || (scored && best.listed >= best.found.size())) {
+        const int listed = static_cast<int>(best.listed);
+        const int found = static_cast<int>(scored ? best.found.size() : best.search.kept());
+        const bool complete = scored && best.listed >= best.found.size();
+        finish();
+        emit bestRunFinished(listed, found, complete);
+    }
+}
+
 void GenerationController::step() {
+    if (m_best) {
+        stepBest();
+        return;
+    }
     if (!m_run) return;
     const GenerationMode mode = listMode();
     std::vector<NameRecord> rows;
@@ -81,6 +157,7 @@ void GenerationController::step() {
 void GenerationController::finish() {
     m_timer.stop();
     m_run.reset();
+    m_best.reset();
     emit runFinished();
 }
 

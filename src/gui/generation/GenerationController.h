@@ -1,6 +1,7 @@
 #pragma once
 // Drives a classic, high-score or star run from a zero-interval timer in small batches, so the window stays
 // responsive, the stop button works between attempts, and rows arrive in attempt order.
+#include "core/generation/BestNames.h"
 #include "core/generation/GenerationRun.h"
 #include "core/numerology/NumerologyTables.h"
 #include "gui/app/AppContext.h"
@@ -24,11 +25,16 @@ public:
     explicit GenerationController(AppContext& context, QObject* parent = nullptr);
     ~GenerationController() override;
 
-    // RunActive: a classic, high-score or star run is going.
-    bool runActive() const { return m_run != nullptr; }
+    // RunActive: a classic, high-score or star run, or the search of every high-score name, is going.
+    bool runActive() const { return m_run != nullptr || m_best != nullptr; }
+    bool bestRunActive() const { return m_best != nullptr; }
 
     // Starts a run of `mode` for the profile. Refused with "名字生成中……" while a run is going.
     bool startRun(GenerationMode mode, const BabyProfile& profile, RunRouting routing = RunRouting::FollowModeChoice);
+    // "全部高分名字": scores every name the high-score mode could draw for the profile, then hands the
+    // ones it keeps to the high-score list best first in batches, storing each batch as "高分" and adding
+    // it to the generated names. Refused while a run is going and for settings no name can be made with.
+    bool startBestRun(const BabyProfile& profile);
     // The stop button: the run ends after the attempt in progress.
     void stop();
     // The profile was saved: names produced before may come again.
@@ -47,11 +53,24 @@ signals:
     // The rows one tick accepted, in attempt order, for the list of `listMode`.
     void rowsAccepted(seldora::GenerationMode listMode, const std::vector<seldora::NameRecord>& records);
     void progress(int done, int attempts);
+    // The search of every high-score name: how far it is, 0 to 100 (scoring the first half, listing the second).
+    void bestProgress(int percent);
+    // It ended: the names listed and whether every one found was listed.
+    void bestRunFinished(int listed, int found, bool complete);
     void runFinished();
 
 private:
     void step();
+    void stepBest();
     void finish();
+
+    struct BestRun {
+        explicit BestRun(BestNameSearch s) : search(std::move(s)) {}
+        BestNameSearch search;
+        std::vector<BestName> found; // filled when the scoring is done
+        size_t listed = 0;
+        bool stopped = false;
+    };
 
     AppContext& m_context;
     NumerologyTables m_tables;
@@ -59,6 +78,7 @@ private:
     GeneratedNameSet m_generated;
     Random m_random;
     std::unique_ptr<GenerationRun> m_run;
+    std::unique_ptr<BestRun> m_best;
     GenerationMode m_runMode = GenerationMode::Classic;
     RunRouting m_routing = RunRouting::FollowModeChoice;
     std::function<GenerationMode()> m_modeReader;

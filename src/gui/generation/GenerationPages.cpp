@@ -75,6 +75,8 @@ GenerationPages::GenerationPages(MainWindow& window) : QObject(&window), m_windo
     connect(m_controller, &GenerationController::rowsAccepted, this, &GenerationPages::onRows);
     connect(m_controller, &GenerationController::progress, this, &GenerationPages::onProgress);
     connect(m_controller, &GenerationController::runFinished, this, &GenerationPages::onRunFinished);
+    connect(m_controller, &GenerationController::bestProgress, m_window.progressBar(), &QProgressBar::setValue);
+    connect(m_controller, &GenerationController::bestRunFinished, this, &GenerationPages::onBestFinished);
     connect(&m_window, &MainWindow::surnameChanged, this, [this] { clearLists(); });
     connect(&m_window, &MainWindow::profileSaved, this, [this] { m_controller->clearGeneratedNames(); });
 }
@@ -141,9 +143,12 @@ void GenerationPages::buildHighScorePage() {
     QPushButton* again = Button("再次生成", "按钮高分模式生成");
     connect(again, &QPushButton::clicked, this,
             [this] { RunGeneration(GenerationMode::HighScore, RunRouting::OwnPage); });
+    QPushButton* best = Button("全部高分名字", "按钮全部高分名字");
+    best->setToolTip(QStringLiteral("为高分模式能抽到的每一个名字评分，列出全部高分名字，分数高的在前"));
+    connect(best, &QPushButton::clicked, this, &GenerationPages::RunBestNames);
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kHighScorePage);
     layout->addWidget(m_highScoreList, 1);
-    layout->addLayout(ButtonRow({again}));
+    layout->addLayout(ButtonRow({again, best}));
 }
 
 void GenerationPages::buildStarPage() {
@@ -285,10 +290,29 @@ void GenerationPages::RunGeneration(GenerationMode mode, RunRouting routing) {
     m_controller->startRun(mode, m_window.context().currentProfile(), routing);
 }
 
+void GenerationPages::RunBestNames() {
+    AppContext& context = m_window.context();
+    if (!context.currentProfile) return;
+    if (m_controller->runActive()) {
+        context.dialogs->message("名字生成中……");
+        return;
+    }
+    m_window.ShowTab(MainWindow::kHighScorePage);
+    m_statusAfterRun.clear();
+    m_controller->startBestRun(context.currentProfile());
+}
+
 void GenerationPages::onRunStarted(GenerationMode, const QStringList& notes) {
     for (size_t i = 0; i < m_notes.size(); ++i) m_notes[i]->setText(notes.value(static_cast<int>(i)));
-    m_window.progressBar()->setValue(1);
     m_window.progressPanel()->show();
+    if (m_controller->bestRunActive()) {
+        // The search knows how far it is: the bar shows that instead of the waiting animation.
+        m_highScoreList->clear();
+        m_window.progressBar()->setValue(0);
+        m_window.setStatusMessage(QStringLiteral("正在找出全部高分名字，请稍候……"));
+        return;
+    }
+    m_window.progressBar()->setValue(1);
     m_window.waitTimer()->start(30);
 }
 
@@ -299,7 +323,8 @@ void GenerationPages::onRows(GenerationMode mode, const std::vector<NameRecord>&
         m_classicList->scrollToBottom();
         break;
     }
-    case GenerationMode::HighScore: m_highScoreList->appendRecords(records); break;
+    // The best names come best first: the list stays at its top while they arrive.
+    case GenerationMode::HighScore: m_highScoreList->appendRecords(records, !m_controller->bestRunActive()); break;
     case GenerationMode::Star: m_starList->appendRecords(records); break;
     default: break;
     }
@@ -315,6 +340,13 @@ void GenerationPages::onRunFinished() {
     m_window.waitTimer()->stop();
     m_window.progressPanel()->hide();
     m_window.setStatusMessage(m_statusAfterRun);
+}
+
+void GenerationPages::onBestFinished(int listed, int found, bool complete) {
+    const QString status = complete ? QStringLiteral("全部高分名字：共 %1 个").arg(listed)
+                                    : QStringLiteral("已停止：找到 %1 个高分名字，列出 %2 个").arg(found).arg(listed);
+    m_window.setStatusMessage(status);
+    if (complete && listed == 0) m_window.context().dialogs->message("没有符合条件的高分名字。");
 }
 
 void GenerationPages::clearLists() {

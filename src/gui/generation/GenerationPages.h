@@ -30,6 +30,8 @@ public:
     void StartGeneration();
     // One run of a pool mode into its list; the list is emptied first. Refused while a run is going.
     void RunGeneration(GenerationMode mode, RunRouting routing = RunRouting::FollowModeChoice);
+    // "全部高分名字" on page 5: every high-score name of the profile, best first, into the emptied list.
+    void RunBestNames();
     // The star start: a run only when a gender is chosen.
     void StartStar(RunRouting routing = RunRouting::FollowModeChoice);
     // The English-name window; the nickname window is made anew each time (the main window hides meanwhile).
@@ -56,6 +58,7 @@ private:
     void onRows(GenerationMode mode, const std::vector<NameRecord>& records);
     void onProgress(int done, int attempts);
     void onRunFinished();
+    void onBestFinished(int listed, int found, bool complete);
     void clearLists();
     bool listEmpty(GenerationMode mode) const;
 

@@ -1,6 +1,9 @@
 #include "gui/lists/FavouritesWindow.h"
 
+#include "core/chars/Dictionary.h"
 #include "core/lists/Favourites.h"
+#include "core/lists/NameComparison.h"
+#include "core/numerology/NumerologyTables.h"
 #include "core/text/Utf8.h"
 #include "gui/app/AppContext.h"
 #include "gui/chars/LocalPageBrowser.h"
@@ -38,6 +41,7 @@ FavouritesWindow::FavouritesWindow(AppContext& context, FavouriteStore& store, Q
     add("重设姓氏", [this] { ResetSurname(); });
     add("打印预览", [this] { m_browser->openPrintPreview(); });
     add("打印", [this] { m_browser->openPrintDialog(); });
+    add("比较所选名字", [this] { CompareTicked(); });
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
@@ -79,10 +83,36 @@ FavouritesWindow::FavouritesWindow(AppContext& context, FavouriteStore& store, Q
 void FavouritesWindow::LoadFavourites() {
     m_list->clear();
     const QString filter = m_surnameBox ? m_surnameBox->text() : QString();
-    for (const std::string& key : m_store.keys(filter.toStdString()))
-        m_list->addItem(Q(key));
+    for (const std::string& key : m_store.keys(filter.toStdString())) {
+        auto* item = new QListWidgetItem(Q(key), m_list);
+        // A tick marks the names to compare; selecting still shows one report.
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
     // The first favourite's report is shown without selecting it.
     if (m_list->count() > 0 && !m_list->item(0)->text().isEmpty()) showEntry(m_list->item(0)->text());
+}
+
+std::vector<std::string> FavouritesWindow::tickedNames() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < m_list->count(); ++i)
+        if (m_list->item(i)->checkState() == Qt::Checked)
+            names.push_back(FavouriteNameOf(m_list->item(i)->text().toStdString()));
+    return names;
+}
+
+void FavouritesWindow::CompareTicked() {
+    std::vector<ComparedName> names;
+    for (const std::string& name : tickedNames())
+        names.push_back({name, SurnameOfListedName(m_context.database, m_context.currentSurname, name)});
+    if (auto refusal = ComparisonRefusal(names)) {
+        m_context.dialogs->message(*refusal, "特别提示");
+        return;
+    }
+    if (!m_context.database || !m_context.database->isOpen()) return;
+    const NumerologyTables tables(*m_context.database);
+    // Shown from memory, not from a file: the page is rebuilt whenever it is asked for.
+    m_browser->setHtml(Q(NameComparisonPage(*m_context.database, tables, names, m_context.favourableText)));
 }
 
 void FavouritesWindow::showEntry(const QString& key) {

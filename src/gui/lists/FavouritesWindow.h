@@ -1,8 +1,11 @@
 #pragma once
 // "自选名字列表": the favourites of the surname in the profile's surname box, and the frozen report of
-// the selected one, with print, print preview, deletion and a way to list another surname.
+// the selected one, with print, print preview, deletion and a way to list another surname. Ticking two to
+// four names and "比较所选名字" shows them side by side in the same pane, printable like a report.
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -34,6 +37,11 @@ public:
     // "重设姓氏": asks for the surname; OK makes it the current surname, and the current surname goes back
     // into the surname box either way.
     void ResetSurname();
+    // "比较所选名字": the ticked names side by side; fewer than two or more than four are refused.
+    void CompareTicked();
+    // The full names of the ticked entries, in list order.
+    std::vector<std::string> tickedNames() const;
+
     // "删除" of the context menu: the selected favourite, without asking.
     void DeleteSelected();
     // "删除本姓氏下所有自选名字": after the confirmation, every favourite containing the surname.

@@ -1,5 +1,7 @@
 #include "gui/lists/NameActions.h"
 
+#include "core/chars/Dictionary.h"
+#include "core/chars/NameTones.h"
 #include "core/lists/NameSearch.h"
 #include "gui/app/MainWindow.h"
 #include "gui/divination/LookupService.h"
@@ -9,6 +11,8 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMenu>
 
 namespace seldora::gui {
@@ -36,10 +40,37 @@ void NameActions::registerList(QAbstractItemView* list, int nameColumn, NameMenu
                                int page) {
     m_lists.push_back({list, nameColumn, source, page});
     list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->viewport()->installEventFilter(this);
     connect(list, &QAbstractItemView::doubleClicked, this, [this, menu] { run(menu, NameAction::Score); });
     connect(list, &QWidget::customContextMenuRequested, this, [this, list, menu](const QPoint& at) {
         menuOf(list->window(), menu)->popup(list->viewport()->mapToGlobal(at));
     });
+}
+
+QString NameActions::toneTip(const QAbstractItemView* list, int row) const {
+    for (const Registered& r : m_lists) {
+        if (r.list != list || row < 0) continue;
+        const QModelIndex cell = list->model()->index(row, r.nameColumn);
+        const std::string name = cell.data().toString().toStdString();
+        if (name.empty()) return {};
+        const AppContext& context = m_window.context();
+        const std::string surname = SurnameOfListedName(context.database, context.currentSurname, name);
+        return QString::fromStdString(ToneTip(NameTonesOf(name, surname)));
+    }
+    return {};
+}
+
+bool NameActions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+    for (const Registered& r : m_lists) {
+        if (!r.list || r.list->viewport() != watched) continue;
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = toneTip(r.list, r.list->indexAt(help->pos()).row());
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), tip, r.list->viewport());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 const NameActions::Registered* NameActions::find(NameSource source) const {

@@ -25,7 +25,7 @@ public:
     NameActions(MainWindow& window, ScoreReportService& reports, FavouritesService& favourites);
 
     // Joins a list to the actions: a double-click runs "名字评分" of `menu`, the right button pops up the
-    // menu of the list's window. `source` is where other windows' actions find its selection; a list of
+    // menu of the list's window, and resting the mouse on a row shows the tones of its name. `source` is where other windows' actions find its selection; a list of
     // the main window gives the page it sits on. The list leaves when it is destroyed, which is also when
     // its window stops counting as open.
     void registerList(QAbstractItemView* list, int nameColumn, NameMenu menu, NameSource source,
@@ -39,6 +39,12 @@ public:
 
     // The source rule's view of the windows now.
     NameSourceState sourceState() const;
+
+    // The tooltip of a row of a registered list: "声调 3-2-2 仄平平", or "" when its name has no tones.
+    QString toneTip(const QAbstractItemView* list, int row) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Registered {

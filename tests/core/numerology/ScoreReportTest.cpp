@@ -129,3 +129,30 @@ TEST_F(ScoreReportTest, NoWomenPage) {
     EXPECT_NE(InOrder(page, {"charset=gb2312", "<title>名字评分</title>", "关于女性不宜数理:"}), std::string::npos);
     for (const char* n : {"21", "23", "26", "28", "29", "33", "39"}) EXPECT_NE(page.find(n), std::string::npos) << n;
 }
+
+TEST_F(ScoreReportTest, TheTonesCloseBothPages) {
+    struct Case {
+        const char* name;
+        const char* surname;
+        std::vector<std::string> inOrder; // after the score, in both pages
+    };
+    const Case cases[] = {
+        {"李明华", "李", {"名字的声调：", "lǐ（三声，仄）", "míng（二声，平）", "huá（二声，平）", "声调 3-2-2，平仄 仄平平。",
+                          "有起有伏"}},
+        {"欧阳明", "欧阳", {"名字的声调：", "ōu（一声，平）", "yáng（二声，平）", "声调 1-2-2，平仄 平平平。", "略显平板"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteScoreReport(m_tables, m_dir.path(), c.name, c.surname, "").written);
+        std::vector<std::string> full = {"姓名五格评分："};
+        full.insert(full.end(), c.inOrder.begin(), c.inOrder.end());
+        full.push_back("</body>");
+        EXPECT_NE(InOrder(Read("mzpf.htm"), full), std::string::npos);
+        EXPECT_NE(InOrder(Read("mzpfjj.htm"), full), std::string::npos);
+    }
+    // A name that does not start with the surname, or has no grid layout, gets no tone section.
+    for (auto [name, surname] : {std::pair{"张三", "李"}, std::pair{"张三丰四五", "张"}}) {
+        ASSERT_TRUE(WriteScoreReport(m_tables, m_dir.path(), name, surname, "").written);
+        EXPECT_EQ(Read("mzpf.htm").find("名字的声调："), std::string::npos) << name;
+    }
+}
