@@ -1,18 +1,21 @@
 // The combination page and the poetry window over a real session: runs on their own thread, rows in
 // order, the poem panel, and a run that goes on while its window is hidden.
+#include "GuiTestSupport.h"
 #include "core/db/NameDatabase.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
+#include "gui/generation/BadNameOption.h"
 #include "gui/generation/CombinationPage.h"
 #include "gui/generation/GenerationPages.h"
 #include "gui/generation/PoetryWindow.h"
 #include "gui/generation/ResultList.h"
-#include "GuiTestSupport.h"
+#include "gui/lists/SuperFilterWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -36,7 +39,8 @@ protected:
     template <typename Running> static void WaitUntilDone(Running running) {
         QElapsedTimer timer;
         timer.start();
-        while (running() && timer.elapsed() < 60000) QApplication::processEvents();
+        while (running() && timer.elapsed() < 60000)
+            QApplication::processEvents();
         ASSERT_FALSE(running());
     }
     static std::vector<std::string> Names(const ResultList& list) {
@@ -85,6 +89,31 @@ TEST_F(CombinationAndPoetryTest, CombinationRunKeepsItsButtonDisabledUntilTheLas
     EXPECT_EQ(page->list()->recordAt(899).name, "王吕吕");
 }
 
+TEST_F(CombinationAndPoetryTest, TheBadNameGuardSkipsNamesOnlyWhileTicked) {
+    m_window->babyPage()->surnameBox()->setText(QStringLiteral("王"));
+    m_pages->selectMode(GenerationMode::Combination);
+    m_pages->StartGeneration();
+    CombinationPage* page = m_pages->combinationPage();
+    ASSERT_TRUE(page->badNames()->box()->isChecked());
+    page->input()->setText(QStringLiteral("明死"));
+    page->generateButton()->click();
+    WaitUntilDone([page] { return page->running(); });
+    EXPECT_EQ(Names(*page->list()), (std::vector<std::string>{"王明明"}));
+    EXPECT_EQ(page->badNames()->skippedLabel()->text(), QStringLiteral("已跳过含不雅字的名字 3 个"));
+
+    page->badNames()->box()->setChecked(false);
+    page->generateButton()->click();
+    WaitUntilDone([page] { return page->running(); });
+    EXPECT_EQ(Names(*page->list()), (std::vector<std::string>{"王明明", "王明死", "王死明", "王死死"}));
+    EXPECT_TRUE(page->badNames()->skippedLabel()->text().isEmpty());
+
+    // The page's "超级筛选" opens the super filter over these names.
+    auto* superFilter = m_window->findChild<QPushButton*>(QStringLiteral("按钮组合模式超级筛选"));
+    ASSERT_NE(superFilter, nullptr);
+    superFilter->click();
+    EXPECT_NE(m_window->findChild<SuperFilterWindow*>(), nullptr);
+}
+
 TEST_F(CombinationAndPoetryTest, PoetryWindowLeadsFromDynastyToTheCharactersOfAPoem) {
     PoetryWindow* poetry = OpenPoetry();
     ASSERT_NE(poetry, nullptr);
@@ -112,7 +141,8 @@ TEST_F(CombinationAndPoetryTest, PoetryWindowLeadsFromDynastyToTheCharactersOfAP
     // Two lines of two clauses: four rows of five boxes (the package's text: 床前看月光，疑是地上霜 …).
     ASSERT_EQ(poetry->characterBoxes().size(), 20u);
     std::set<QWidget*> rows;
-    for (QCheckBox* box : poetry->characterBoxes()) rows.insert(box->parentWidget());
+    for (QCheckBox* box : poetry->characterBoxes())
+        rows.insert(box->parentWidget());
     EXPECT_EQ(rows.size(), 4u);
 
     // "全选", then one click unselects a box again and shows it black.
@@ -129,7 +159,8 @@ TEST_F(CombinationAndPoetryTest, PoetryWindowLeadsFromDynastyToTheCharactersOfAP
     poetry->confirmSelection();
     EXPECT_EQ(poetry->chosenCharacters()->toPlainText(), QStringLiteral("月光"));
     EXPECT_FALSE(poetry->characterPanel()->isVisible());
-    for (QCheckBox* box : poetry->characterBoxes()) EXPECT_FALSE(box->isChecked());
+    for (QCheckBox* box : poetry->characterBoxes())
+        EXPECT_FALSE(box->isChecked());
 }
 
 TEST_F(CombinationAndPoetryTest, PoetryRunGoesOnWhileTheWindowIsClosedAndNamesRememberTheirPoem) {
@@ -150,7 +181,8 @@ TEST_F(CombinationAndPoetryTest, PoetryRunGoesOnWhileTheWindowIsClosedAndNamesRe
     poetry->close();
     EXPECT_FALSE(poetry->isVisible());
     WaitUntilDone([poetry] { return poetry->running(); });
-    EXPECT_EQ(Names(*poetry->resultList()), (std::vector<std::string>{"李月月", "李月霜", "李霜月", "李霜霜"}));
+    EXPECT_EQ(Names(*poetry->resultList()),
+              (std::vector<std::string>{"李月月", "李月霜", "李霜月", "李霜霜"}));
     EXPECT_EQ(poetry->generateButton()->text(), QStringLiteral("7、生成名字"));
     EXPECT_EQ(poetry->progressBar()->value(), 4);
     EXPECT_EQ(poetry->resultList()->topLevelItem(1)->toolTip(1),

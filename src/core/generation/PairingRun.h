@@ -42,6 +42,7 @@ public:
     // A check of each full name before it is judged: a name it refuses is neither shown nor stored.
     void setNameFilter(std::function<bool(const std::string& fullName)> accept) { m_accept = std::move(accept); }
 
+    const std::string& surname() const { return m_surname; }
     int total() const { return static_cast<int>(m_givenNames.size()); }
     int done() const { return m_done; }
     bool finished() const { return m_stopped || m_refusal || m_done >= total(); }

@@ -4,14 +4,13 @@
 #include "gui/app/AppContext.h"
 
 #include <QObject>
-#include <functional>
-#include <string>
 
 class QLineEdit;
 class QPushButton;
 
 namespace seldora::gui {
 
+class BadNameOption;
 class MainWindow;
 class PairingWorker;
 class ResultList;
@@ -23,12 +22,11 @@ public:
 
     // The button "生成名字": refused (with the reason) when the surname cannot make a name.
     void start();
-    // A check of each full name before it is judged; a name it refuses is neither listed nor stored.
-    void setNameFilter(std::function<bool(const std::string& fullName)> accept) { m_accept = std::move(accept); }
 
     ResultList* list() const { return m_list; }
     QLineEdit* input() const { return m_input; }
     QPushButton* generateButton() const { return m_generate; }
+    BadNameOption* badNames() const { return m_badNames; }
     bool running() const;
 
 signals:
@@ -40,7 +38,7 @@ private:
     QLineEdit* m_input = nullptr;
     QPushButton* m_generate = nullptr;
     ResultList* m_list = nullptr;
-    std::function<bool(const std::string&)> m_accept;
+    BadNameOption* m_badNames = nullptr;
 };
 
 } // namespace seldora::gui

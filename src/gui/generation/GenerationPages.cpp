@@ -8,6 +8,7 @@
 #include "gui/generation/EnglishNameWindow.h"
 #include "gui/generation/NicknameWindow.h"
 #include "gui/generation/PoetryWindow.h"
+#include "gui/lists/FilterWindows.h"
 #include "gui/lists/ListContents.h"
 #include "gui/lists/NameActions.h"
 
@@ -53,7 +54,8 @@ QPushButton* Button(const char* caption, const char* objectName) {
 
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> widgets) {
     auto* row = new QHBoxLayout;
-    for (QWidget* w : widgets) row->addWidget(w);
+    for (QWidget* w : widgets)
+        row->addWidget(w);
     row->addStretch(1);
     return row;
 }
@@ -75,7 +77,8 @@ GenerationPages::GenerationPages(MainWindow& window) : QObject(&window), m_windo
     connect(m_controller, &GenerationController::rowsAccepted, this, &GenerationPages::onRows);
     connect(m_controller, &GenerationController::progress, this, &GenerationPages::onProgress);
     connect(m_controller, &GenerationController::runFinished, this, &GenerationPages::onRunFinished);
-    connect(m_controller, &GenerationController::bestProgress, m_window.progressBar(), &QProgressBar::setValue);
+    connect(m_controller, &GenerationController::bestProgress, m_window.progressBar(),
+            &QProgressBar::setValue);
     connect(m_controller, &GenerationController::bestRunFinished, this, &GenerationPages::onBestFinished);
     connect(&m_window, &MainWindow::surnameChanged, this, [this] { clearLists(); });
     connect(&m_window, &MainWindow::profileSaved, this, [this] { m_controller->clearGeneratedNames(); });
@@ -132,7 +135,8 @@ void GenerationPages::buildClassicPage() {
     m_classicList->setGridSize(QSize(96, 28));
     m_classicList->setUniformItemSizes(true);
     QPushButton* again = Button("再次生成", "按钮经典生成");
-    connect(again, &QPushButton::clicked, this, [this] { RunGeneration(GenerationMode::Classic, RunRouting::OwnPage); });
+    connect(again, &QPushButton::clicked, this,
+            [this] { RunGeneration(GenerationMode::Classic, RunRouting::OwnPage); });
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kClassicPage);
     layout->addWidget(m_classicList, 1);
     layout->addLayout(ButtonRow({again}));
@@ -176,14 +180,20 @@ GenerationMode GenerationPages::selectedMode() const {
     return GenerationMode::Classic;
 }
 
-void GenerationPages::selectMode(GenerationMode mode) { m_modeButtons.at(mode)->setChecked(true); }
+void GenerationPages::selectMode(GenerationMode mode) {
+    m_modeButtons.at(mode)->setChecked(true);
+}
 
 bool GenerationPages::listEmpty(GenerationMode mode) const {
     switch (mode) {
-    case GenerationMode::Classic: return m_classicList->count() == 0;
-    case GenerationMode::HighScore: return m_highScoreList->rowCount() == 0;
-    case GenerationMode::Star: return m_starList->rowCount() == 0;
-    default: return true;
+    case GenerationMode::Classic:
+        return m_classicList->count() == 0;
+    case GenerationMode::HighScore:
+        return m_highScoreList->rowCount() == 0;
+    case GenerationMode::Star:
+        return m_starList->rowCount() == 0;
+    default:
+        return true;
     }
 }
 
@@ -198,7 +208,8 @@ void GenerationPages::StartGeneration() {
                         "如果较少或没有名字，可切换到【经典模式】或是【明星字库】模式",
                         "提示：两字名评分一般较低");
     if (mode == GenerationMode::HighScore && profile.fixedEnabled)
-        dialogs.message("当固定名字中某个字时，有可能导致没有高分名字！", "提示：此时高分名字只挑选80分以上名字");
+        dialogs.message("当固定名字中某个字时，有可能导致没有高分名字！",
+                        "提示：此时高分名字只挑选80分以上名字");
 
     const std::string surname = RemoveSpaces(profile.surname);
     context.setSurnameOrigin(SurnameOrigin(*context.database, surname));
@@ -219,8 +230,10 @@ void GenerationPages::StartGeneration() {
             m_window.setStatusMessage(m_statusAfterRun);
             return;
         }
-        if (mode == GenerationMode::Star) StartStar();
-        else RunGeneration(mode);
+        if (mode == GenerationMode::Star)
+            StartStar();
+        else
+            RunGeneration(mode);
         if (!m_controller->runActive()) m_window.setStatusMessage(m_statusAfterRun);
     };
     switch (mode) {
@@ -238,9 +251,15 @@ void GenerationPages::StartGeneration() {
         m_window.ShowTab(MainWindow::kCombinationPage);
         m_window.usageHint()->setText(QString::fromUtf8(kUsageHint));
         break;
-    case GenerationMode::Poetry: OpenPoetryWindow(); break;
-    case GenerationMode::EnglishNames: OpenEnglishNameWindow(); break;
-    case GenerationMode::Nicknames: (new NicknameWindow(context, &m_window))->show(); break;
+    case GenerationMode::Poetry:
+        OpenPoetryWindow();
+        break;
+    case GenerationMode::EnglishNames:
+        OpenEnglishNameWindow();
+        break;
+    case GenerationMode::Nicknames:
+        (new NicknameWindow(context, &m_window))->show();
+        break;
     }
 }
 
@@ -257,6 +276,8 @@ PoetryWindow* GenerationPages::OpenPoetryWindow() {
         m_poetryWindow = new PoetryWindow(m_window.context(), &m_window);
         if (NameActions* actions = NameActionsOf(m_window))
             actions->registerList(m_poetryWindow->resultList(), 1, NameMenu::Poetry, NameSource::Poetry);
+        if (FilterWindows* filters = FilterWindowsOf(m_window))
+            filters->connectSuperFilterButton(m_poetryWindow->superFilterButton());
     }
     m_poetryWindow->show();
     m_poetryWindow->raise();
@@ -282,10 +303,17 @@ void GenerationPages::RunGeneration(GenerationMode mode, RunRouting routing) {
         return;
     }
     switch (mode) {
-    case GenerationMode::Classic: m_classicList->clear(); break;
-    case GenerationMode::HighScore: m_highScoreList->clear(); break;
-    case GenerationMode::Star: m_starList->clear(); break;
-    default: return;
+    case GenerationMode::Classic:
+        m_classicList->clear();
+        break;
+    case GenerationMode::HighScore:
+        m_highScoreList->clear();
+        break;
+    case GenerationMode::Star:
+        m_starList->clear();
+        break;
+    default:
+        return;
     }
     m_controller->startRun(mode, m_window.context().currentProfile(), routing);
 }
@@ -303,7 +331,8 @@ void GenerationPages::RunBestNames() {
 }
 
 void GenerationPages::onRunStarted(GenerationMode, const QStringList& notes) {
-    for (size_t i = 0; i < m_notes.size(); ++i) m_notes[i]->setText(notes.value(static_cast<int>(i)));
+    for (size_t i = 0; i < m_notes.size(); ++i)
+        m_notes[i]->setText(notes.value(static_cast<int>(i)));
     m_window.progressPanel()->show();
     if (m_controller->bestRunActive()) {
         // The search knows how far it is: the bar shows that instead of the waiting animation.
@@ -319,14 +348,20 @@ void GenerationPages::onRunStarted(GenerationMode, const QStringList& notes) {
 void GenerationPages::onRows(GenerationMode mode, const std::vector<NameRecord>& records) {
     switch (mode) {
     case GenerationMode::Classic: {
-        for (const NameRecord& record : records) m_classicList->addItem(QString::fromStdString(record.name));
+        for (const NameRecord& record : records)
+            m_classicList->addItem(QString::fromStdString(record.name));
         m_classicList->scrollToBottom();
         break;
     }
     // The best names come best first: the list stays at its top while they arrive.
-    case GenerationMode::HighScore: m_highScoreList->appendRecords(records, !m_controller->bestRunActive()); break;
-    case GenerationMode::Star: m_starList->appendRecords(records); break;
-    default: break;
+    case GenerationMode::HighScore:
+        m_highScoreList->appendRecords(records, !m_controller->bestRunActive());
+        break;
+    case GenerationMode::Star:
+        m_starList->appendRecords(records);
+        break;
+    default:
+        break;
     }
 }
 
@@ -343,8 +378,9 @@ void GenerationPages::onRunFinished() {
 }
 
 void GenerationPages::onBestFinished(int listed, int found, bool complete) {
-    const QString status = complete ? QStringLiteral("全部高分名字：共 %1 个").arg(listed)
-                                    : QStringLiteral("已停止：找到 %1 个高分名字，列出 %2 个").arg(found).arg(listed);
+    const QString status =
+        complete ? QStringLiteral("全部高分名字：共 %1 个").arg(listed)
+                 : QStringLiteral("已停止：找到 %1 个高分名字，列出 %2 个").arg(found).arg(listed);
     m_window.setStatusMessage(status);
     if (complete && listed == 0) m_window.context().dialogs->message("没有符合条件的高分名字。");
 }

@@ -8,6 +8,7 @@
 #include "core/lists/ListExport.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
+#include "gui/generation/BadNameOption.h"
 #include "gui/generation/PairingWorker.h"
 #include "gui/generation/ResultList.h"
 #include "gui/lists/ListContents.h"
@@ -33,7 +34,9 @@ namespace {
 constexpr const char* kCaption = "诗词模式";
 constexpr const char* kNoPoems = "本库暂无该朝代的诗词";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QPushButton* Button(const QString& caption, const QString& objectName) {
     auto* button = new QPushButton(caption);
@@ -56,7 +59,8 @@ QTreeWidget* NumberedList(const QString& objectName, const QString& title) {
 void FillNumbered(QTreeWidget* list, const std::vector<std::string>& texts) {
     QList<QTreeWidgetItem*> items;
     int number = 0;
-    for (const std::string& text : texts) items << new QTreeWidgetItem({QString::number(++number), Q(text)});
+    for (const std::string& text : texts)
+        items << new QTreeWidgetItem({QString::number(++number), Q(text)});
     list->addTopLevelItems(items);
 }
 
@@ -79,7 +83,8 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
     top->addWidget(buildListsColumn(), 2);
     auto* right = new QVBoxLayout;
     right->addWidget(buildCharacterPanel(), 3);
-    right->addWidget(new QLabel(QStringLiteral("6、查看下面已选汉字是否已选择好，选择好后进行第7步，生成名字")));
+    right->addWidget(
+        new QLabel(QStringLiteral("6、查看下面已选汉字是否已选择好，选择好后进行第7步，生成名字")));
     m_chosen = new QPlainTextEdit;
     m_chosen->setObjectName(QStringLiteral("编辑框诗内容"));
     m_chosen->setMaximumHeight(80);
@@ -99,8 +104,9 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
     layout->addWidget(buildGenerationArea(), 3);
-    auto* note = new QLabel(QStringLiteral("说明：\n1、诗词模式是将所有选中汉字组合成不同名字，所以选取汉字较多时将花费很长时间。\n"
-                                           "2、可将不同诗人的诗词加入选择后再生成名字。"));
+    auto* note = new QLabel(QStringLiteral(
+        "说明：\n1、诗词模式是将所有选中汉字组合成不同名字，所以选取汉字较多时将花费很长时间。\n"
+        "2、可将不同诗人的诗词加入选择后再生成名字。"));
     note->setObjectName(QStringLiteral("标签诗词模式说明"));
     layout->addWidget(note);
 
@@ -109,7 +115,8 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
     connect(m_worker, &PairingWorker::rowsReady, this, [this](const std::vector<PairingRow>& rows) {
         std::vector<NameRecord> records;
         records.reserve(rows.size());
-        for (const PairingRow& row : rows) records.push_back(row.record);
+        for (const PairingRow& row : rows)
+            records.push_back(row.record);
         const int first = m_results->rowCount();
         m_results->appendRecords(records);
         for (size_t i = 0; i < rows.size(); ++i)
@@ -119,7 +126,9 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
     connect(m_worker, &PairingWorker::progress, this, [this](int done, int) { m_progress->setValue(done); });
     connect(m_worker, &PairingWorker::finished, this, [this] {
         m_generate->setEnabled(true);
+        m_superFilter->setEnabled(true);
         m_generate->setText(QStringLiteral("7、生成名字"));
+        m_badNames->showSkipped();
         emit runningChanged(false);
     });
 
@@ -128,9 +137,13 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
     showDynasty("唐");
 }
 
-PoetryWindow::~PoetryWindow() { m_context.workerStop = true; }
+PoetryWindow::~PoetryWindow() {
+    m_context.workerStop = true;
+}
 
-bool PoetryWindow::running() const { return m_worker->running(); }
+bool PoetryWindow::running() const {
+    return m_worker->running();
+}
 
 QWidget* PoetryWindow::buildDynastyColumn() {
     auto* group = new QGroupBox(QStringLiteral("1、选朝代"));
@@ -139,7 +152,8 @@ QWidget* PoetryWindow::buildDynastyColumn() {
     column->setSpacing(2);
     std::vector<std::pair<QString, std::string>> buttons{{QStringLiteral("0、全部"), kAllDynasties}};
     int number = 0;
-    for (const std::string& d : PoemDynasties()) buttons.emplace_back(QString("%1.%2").arg(++number).arg(Q(d)), d);
+    for (const std::string& d : PoemDynasties())
+        buttons.emplace_back(QString("%1.%2").arg(++number).arg(Q(d)), d);
     number = 0;
     for (const auto& [caption, dynasty] : buttons) {
         QPushButton* button = Button(caption, QStringLiteral("按钮朝代%1").arg(number++));
@@ -173,10 +187,12 @@ QWidget* PoetryWindow::buildCharacterPanel() {
     QPushButton* none = Button(QStringLiteral("全不选"), QStringLiteral("按钮全不选"));
     QPushButton* confirm = Button(QStringLiteral("5、确认选中"), QStringLiteral("按钮确认选中"));
     connect(all, &QPushButton::clicked, this, [this] {
-        for (QCheckBox* box : m_boxes) setBoxSelected(box, true);
+        for (QCheckBox* box : m_boxes)
+            setBoxSelected(box, true);
     });
     connect(none, &QPushButton::clicked, this, [this] {
-        for (QCheckBox* box : m_boxes) setBoxSelected(box, false);
+        for (QCheckBox* box : m_boxes)
+            setBoxSelected(box, false);
     });
     connect(confirm, &QPushButton::clicked, this, &PoetryWindow::confirmSelection);
     auto* buttons = new QHBoxLayout;
@@ -207,6 +223,8 @@ QWidget* PoetryWindow::buildGenerationArea() {
     auto* layout = new QVBoxLayout(group);
     m_generate = Button(QStringLiteral("7、生成名字"), QStringLiteral("按钮诗词生成名字"));
     connect(m_generate, &QPushButton::clicked, this, &PoetryWindow::generate);
+    m_badNames = new BadNameOption(this);
+    m_superFilter = Button(QStringLiteral("超级筛选"), QStringLiteral("按钮诗词超级筛选"));
     QPushButton* csv = Button(QStringLiteral("导出(电子表格)"), QStringLiteral("按钮诗词导出电子表格"));
     QPushButton* text = Button(QStringLiteral("导出(文本文件)"), QStringLiteral("按钮诗词导出文本文件"));
     m_results = new ResultList(QStringLiteral("超级列表框诗词名字"), QStringLiteral("五格"));
@@ -218,8 +236,11 @@ QWidget* PoetryWindow::buildGenerationArea() {
     hidePanelOnFocus(text);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_generate);
+    buttons->addWidget(m_superFilter);
     buttons->addWidget(csv);
     buttons->addWidget(text);
+    buttons->addWidget(m_badNames->box());
+    buttons->addWidget(m_badNames->skippedLabel());
     buttons->addStretch(1);
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("进度条1"));
@@ -231,7 +252,9 @@ QWidget* PoetryWindow::buildGenerationArea() {
     return group;
 }
 
-void PoetryWindow::hidePanelOnFocus(QWidget* widget) { widget->installEventFilter(this); }
+void PoetryWindow::hidePanelOnFocus(QWidget* widget) {
+    widget->installEventFilter(this);
+}
 
 bool PoetryWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool dynastyClick = watched == m_dynastyArea && event->type() == QEvent::MouseButtonPress;
@@ -290,7 +313,8 @@ void PoetryWindow::onTitleChanged() {
             box->setObjectName(QStringLiteral("选择框X"));
             box->setMinimumSize(32, 16);
             setBoxSelected(box, false);
-            connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { setBoxSelected(box, checked); });
+            connect(box, &QCheckBox::clicked, this,
+                    [this, box](bool checked) { setBoxSelected(box, checked); });
             rowLayout->addWidget(box);
             m_boxes.push_back(box);
             m_boxOrigins.push_back({character, poem->title, poem->poet, clause.clause});
@@ -317,7 +341,8 @@ void PoetryWindow::confirmSelection() {
         m_chosen->setPlainText(text);
     }
     m_panel->hide();
-    for (QCheckBox* box : m_boxes) setBoxSelected(box, false);
+    for (QCheckBox* box : m_boxes)
+        setBoxSelected(box, false);
 }
 
 void PoetryWindow::generate() {
@@ -330,14 +355,16 @@ void PoetryWindow::generate() {
                                  GenerationMode::Poetry);
     if (!run) return;
     run->setOrigins(m_chosenOrigins);
-    run->setNameFilter(m_accept);
+    run->setNameFilter(m_badNames->filterFor(run->surname()));
     m_results->clear();
     m_progress->setRange(0, std::max(1, run->total()));
     m_progress->setValue(0);
     m_generate->setEnabled(false);
+    m_superFilter->setEnabled(false);
     m_generate->setText(QStringLiteral("正在生成..."));
     if (!m_worker->start(std::move(run), true)) {
         m_generate->setEnabled(true);
+        m_superFilter->setEnabled(true);
         m_generate->setText(QStringLiteral("7、生成名字"));
         return;
     }

@@ -20,6 +20,7 @@ class QVBoxLayout;
 
 namespace seldora::gui {
 
+class BadNameOption;
 class PairingWorker;
 class ResultList;
 
@@ -36,8 +37,6 @@ public:
     void confirmSelection();
     // "7、生成名字".
     void generate();
-    // A check of each full name before it is judged; a name it refuses is neither listed nor stored.
-    void setNameFilter(std::function<bool(const std::string& fullName)> accept) { m_accept = std::move(accept); }
 
     QTreeWidget* poetList() const { return m_poets; }
     QTreeWidget* titleList() const { return m_titles; }
@@ -46,6 +45,8 @@ public:
     QPlainTextEdit* chosenCharacters() const { return m_chosen; }
     ResultList* resultList() const { return m_results; }
     QPushButton* generateButton() const { return m_generate; }
+    QPushButton* superFilterButton() const { return m_superFilter; }
+    BadNameOption* badNames() const { return m_badNames; }
     QProgressBar* progressBar() const { return m_progress; }
     bool running() const;
 
@@ -78,9 +79,10 @@ private:
     QPlainTextEdit* m_chosen = nullptr;
     ChosenOrigins m_chosenOrigins;
     QPushButton* m_generate = nullptr;
+    QPushButton* m_superFilter = nullptr;
     ResultList* m_results = nullptr;
     QProgressBar* m_progress = nullptr;
-    std::function<bool(const std::string&)> m_accept;
+    BadNameOption* m_badNames = nullptr;
 };
 
 } // namespace seldora::gui

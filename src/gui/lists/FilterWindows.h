@@ -1,7 +1,8 @@
 #pragma once
 // Opening the two filter windows from the buttons that lead to them ("数理筛选" on pages 5 and 7 and in
-// the attribute window, "超级筛选" on pages 5, 7 and 9 and in the attribute window), and the mode the
-// super filter restricts to, kept from one window to the next when the chosen mode stores no names.
+// the attribute window, "超级筛选" on pages 5, 6, 7 and 9, in the poetry window and in the attribute
+// window), and the mode the super filter restricts to, kept from one window to the next when the chosen
+// mode stores no names.
 #include <QObject>
 #include <string>
 

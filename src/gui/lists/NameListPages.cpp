@@ -136,11 +136,13 @@ void AttachNameLists(MainWindow& window) {
     ResultList* combinations = pages->combinationPage()->list();
     QPushButton* csv = Button("导出名字(电子表格)", "按钮组合模式导出名字");
     QPushButton* text = Button("导出名字(文本)", "按钮组合模式导出名字文本");
-    QObject::connect(csv, &QPushButton::clicked, combinations,
-                     [&dialogs, combinations] { ExportList(dialogs, ContentsOf(*combinations), ExportFormat::Csv); });
-    QObject::connect(text, &QPushButton::clicked, combinations,
-                     [&dialogs, combinations] { ExportList(dialogs, ContentsOf(*combinations), ExportFormat::Text); });
-    AddToButtonRow(window, MainWindow::kCombinationPage, {csv, text});
+    QObject::connect(csv, &QPushButton::clicked, combinations, [&dialogs, combinations] {
+        ExportList(dialogs, ContentsOf(*combinations), ExportFormat::Csv);
+    });
+    QObject::connect(text, &QPushButton::clicked, combinations, [&dialogs, combinations] {
+        ExportList(dialogs, ContentsOf(*combinations), ExportFormat::Text);
+    });
+    AddToButtonRow(window, MainWindow::kCombinationPage, {csv, text, superFilter("按钮组合模式超级筛选")});
 
     QPushButton* attributes = Button("查看各名字五行属性", "按钮查看各名字五行属性");
     QObject::connect(attributes, &QPushButton::clicked, &window, [&window] { OpenAttributeWindow(window); });
