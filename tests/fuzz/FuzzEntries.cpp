@@ -8,9 +8,11 @@ namespace seldora::fuzz {
 
 const std::vector<FuzzEntry>& FuzzEntries() {
     static const std::vector<FuzzEntry> entries = {
-        {"ini", FuzzIniFile},       {"blob", FuzzPackedBlob}, {"gbk", FuzzGbk},
-        {"text", FuzzTextMeasures}, {"cut", FuzzTextCut},     {"answers", FuzzOnlineAnswers},
-        {"cli", FuzzCliInput},
+        {"ini", FuzzIniFile},      {"blob", FuzzPackedBlob},
+        {"gbk", FuzzGbk},          {"text", FuzzTextMeasures},
+        {"cut", FuzzTextCut},      {"answers", FuzzOnlineAnswers},
+        {"cli", FuzzCliInput},     {"chars", FuzzChineseCharacters},
+        {"poem", FuzzPoemClauses},
     };
     return entries;
 }

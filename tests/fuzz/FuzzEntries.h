@@ -26,5 +26,7 @@ void FuzzTextMeasures(std::string_view bytes);
 void FuzzTextCut(std::string_view bytes);
 void FuzzOnlineAnswers(std::string_view bytes);
 void FuzzCliInput(std::string_view bytes);
+void FuzzChineseCharacters(std::string_view bytes);
+void FuzzPoemClauses(std::string_view bytes);
 
 } // namespace seldora::fuzz
