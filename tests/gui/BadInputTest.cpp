@@ -6,12 +6,19 @@
 #include "core/divination/RecordingPlatform.h"
 #include "core/lists/Favourites.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/app/BabyPage.h"
+#include "gui/app/MainWindow.h"
 #include "gui/chars/DictionaryWindow.h"
 #include "gui/divination/LunarClockWindow.h"
 #include "gui/generation/EnglishNameWindow.h"
+#include "gui/generation/GenerationPages.h"
 #include "gui/generation/NicknameWindow.h"
+#include "gui/generation/PoetryWindow.h"
 #include "gui/lists/AttributeWindow.h"
 #include "gui/lists/FavouritesWindow.h"
+#include "gui/lists/FilterWindows.h"
+#include "gui/lists/NumerologyFilterWindow.h"
+#include "gui/lists/SuperFilterWindow.h"
 #include "gui/numerology/ScoreWindow.h"
 
 #include <QComboBox>
@@ -21,6 +28,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace seldora;
 using namespace seldora::test;
@@ -88,13 +97,26 @@ TEST(BadInput, EveryTextBoxOfEveryWindowTakesHostileText) {
     std::vector<QWidget*> all = {world.window.get()};
     for (auto& w : windows)
         all.push_back(w.get());
+    // The filter windows and the poetry window belong to the main window, which opens them.
+    gui::FilterWindows* filters = gui::FilterWindowsOf(*world.window);
+    all.push_back(filters->openSuperFilter());
+    all.push_back(filters->openNumerologyFilter());
+    auto* pages = world.window->findChild<gui::GenerationPages*>();
+    world.window->babyPage()->surnameBox()->setText(QStringLiteral("李"));
+    pages->selectMode(GenerationMode::Poetry);
+    pages->StartGeneration();
+    all.push_back(pages->poetryWindow());
+    for (QWidget* window : all)
+        ASSERT_NE(window, nullptr);
 
     const std::string settingsBefore = ReadFileBytes(context.dataDir / kSettingsFileName).value_or("");
     size_t typedInto = 0;
+    std::set<std::string> boxNames;
     for (QWidget* window : all) {
         window->show();
         for (QWidget* box : TextBoxes(window)) {
             ++typedInto;
+            boxNames.insert(Name(box));
             for (const std::string& text : HostileTexts()) {
                 SCOPED_TRACE(Name(window) + " / " + Name(box) + " / " + text.substr(0, 40));
                 Type(box, text);
@@ -102,6 +124,9 @@ TEST(BadInput, EveryTextBoxOfEveryWindowTakesHostileText) {
         }
     }
     EXPECT_GT(typedInto, 20u);
+    // The combination page's box and the poetry window's chosen characters were among them.
+    EXPECT_TRUE(boxNames.count("编辑框组合模式字"));
+    EXPECT_TRUE(boxNames.count("编辑框诗内容"));
     // Typing saves nothing: the settings file is as it was, the database whole.
     EXPECT_EQ(ReadFileBytes(context.dataDir / kSettingsFileName).value_or(""), settingsBefore);
     EXPECT_EQ(context.database->query("PRAGMA integrity_check").field(0, 0), "ok");
