@@ -7,7 +7,9 @@
 #include "core/db/NameDatabase.h"
 #include "core/divination/LookupSession.h"
 #include "core/generation/CandidateJudge.h"
+#include "core/generation/CharacterPairs.h"
 #include "core/generation/GenerationRun.h"
+#include "core/generation/PairingRun.h"
 #include "core/generation/Random.h"
 #include "core/numerology/NumerologyTables.h"
 #include "support/LoopbackServers.h"
@@ -55,7 +57,32 @@ int RunToEnd(NameDatabase& db, const CandidateJudge& judge, const std::string& s
     return accepted;
 }
 
+// One combination run to its end in batches, as its worker drives it; the number of names it stored.
+int PairToEnd(NameDatabase& db, const CandidateJudge& judge, const std::string& characters) {
+    PairingRun run("李", PairedGivenNames(characters), GenerationMode::Combination, judge, &db);
+    int stored = 0;
+    while (!run.finished())
+        for (const PairingRow& row : run.runBatch(25))
+            stored += row.stored;
+    return stored;
+}
+
 } // namespace
+
+TEST_F(SharedDatabase, TwoPairingRunsOfTheSameNamesStoreEachNameOnce) {
+    NumerologyTables tables(db);
+    const CandidateJudge judge = CandidateJudgeFor(tables);
+    const std::string characters = ExtractChineseCharacters("明亮清风朗月思远嘉欣");
+    int stored[2] = {};
+    std::thread workers[2] = {std::thread([&] { stored[0] = PairToEnd(db, judge, characters); }),
+                              std::thread([&] { stored[1] = PairToEnd(db, judge, characters); })};
+    for (std::thread& t : workers)
+        t.join();
+    const std::string count = db.query("SELECT COUNT(*) FROM 生成名字 WHERE 姓氏 = '李'").field(0, 0);
+    EXPECT_EQ(std::to_string(stored[0] + stored[1]), count);
+    EXPECT_EQ(count, std::to_string(PairedGivenNames(characters).size()));
+    EXPECT_EQ(db.query("SELECT COUNT(*) - COUNT(DISTINCT 名字) FROM 生成名字").field(0, 0), "0");
+}
 
 TEST_F(SharedDatabase, GenerationRunsAndSurnameOriginLookupsTakeTurns) {
     NumerologyTables tables(db); // loaded by whichever thread asks first
