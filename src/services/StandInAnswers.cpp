@@ -6,6 +6,7 @@
 #include "core/divination/OnlineLookups.h"
 #include "core/divination/StarSigns.h"
 #include "core/divination/TextCut.h"
+#include "core/text/ReplaceAll.h"
 #include "core/divination/ZodiacYears.h"
 #include "core/numerology/LuckLevel.h"
 #include "core/text/Gbk.h"

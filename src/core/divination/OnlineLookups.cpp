@@ -2,6 +2,7 @@
 
 #include "core/divination/PercentBytes.h"
 #include "core/divination/TextCut.h"
+#include "core/text/ReplaceAll.h"
 #include "core/text/Gbk.h"
 
 namespace seldora {

@@ -15,7 +15,4 @@ std::string TextBetween(std::string_view text, std::string_view start, std::stri
 // before the first `end`.
 std::vector<std::string> TextBetweenAll(std::string_view text, std::string_view start, std::string_view end);
 
-// `text` with every occurrence of `from` replaced by `to`, left to right.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-
 } // namespace seldora

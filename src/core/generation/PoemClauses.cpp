@@ -1,16 +1,12 @@
 #include "core/generation/PoemClauses.h"
 
 #include "core/generation/CharacterPairs.h"
+#include "core/text/ReplaceAll.h"
 #include "core/text/Utf8.h"
 
 namespace seldora {
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-        text.replace(at, from.size(), to);
-}
 
 // The corpus marks some gaps with this private-use character (AA BD in GBK).
 constexpr char32_t kCorpusMark = 0xE01C;
@@ -19,8 +15,8 @@ constexpr char32_t kCorpusMark = 0xE01C;
 
 std::vector<std::string> PoemClauses(std::string_view text) {
     std::string t(text);
-    for (const char* mark : {"，", ",", ".", "。", "？", "?"}) ReplaceAll(t, mark, "\r\n");
-    ReplaceAll(t, "\r\n\r\n", "\r\n");
+    for (const char* mark : {"，", ",", ".", "。", "？", "?"}) t = ReplaceAll(std::move(t), mark, "\r\n");
+    t = ReplaceAll(std::move(t), "\r\n\r\n", "\r\n");
     std::string cleaned;
     cleaned.reserve(t.size());
     size_t pos = 0;

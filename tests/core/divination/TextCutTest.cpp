@@ -1,5 +1,6 @@
 #include "core/divination/PercentBytes.h"
 #include "core/divination/TextCut.h"
+#include "core/text/ReplaceAll.h"
 
 #include <gtest/gtest.h>
 

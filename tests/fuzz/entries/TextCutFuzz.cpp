@@ -2,6 +2,7 @@
 // first two zero bytes.
 #include "FuzzEntries.h"
 #include "core/divination/TextCut.h"
+#include "core/text/ReplaceAll.h"
 
 namespace seldora::fuzz {
 
