@@ -1,14 +1,16 @@
-// The core's paths that run at the same time, built with ThreadSanitizer (make tsan): generation runs and
-// surname-origin lookups sharing one database and one set of numerology tables loaded on first use, and
-// the online lookups sharing one session from two threads. Any data race fails the program.
+// The core's paths that run at the same time, built with ThreadSanitizer (make tsan): pool, combination and
+// poetry runs and surname-origin lookups sharing one database and one set of numerology tables loaded on
+// first use, and the online lookups sharing one session from two threads. Any data race fails the program.
 #include "core/app/DataFolder.h"
 #include "core/app/EmbeddedData.h"
 #include "core/chars/Dictionary.h"
 #include "core/db/NameDatabase.h"
 #include "core/divination/LookupSession.h"
+#include "core/generation/AttributeTexts.h"
 #include "core/generation/CandidateJudge.h"
 #include "core/generation/CharacterPairs.h"
 #include "core/generation/GenerationRun.h"
+#include "core/generation/NameOrigins.h"
 #include "core/generation/PairingRun.h"
 #include "core/generation/Random.h"
 #include "core/numerology/NumerologyTables.h"
@@ -57,9 +59,16 @@ int RunToEnd(NameDatabase& db, const CandidateJudge& judge, const std::string& s
     return accepted;
 }
 
-// One combination run to its end in batches, as its worker drives it; the number of names it stored.
-int PairToEnd(NameDatabase& db, const CandidateJudge& judge, const std::string& characters) {
-    PairingRun run("李", PairedGivenNames(characters), GenerationMode::Combination, judge, &db);
+// One combination or poetry run to its end in batches, as its worker drives it; the number of names it
+// stored. A poetry run keeps each character's poem beside the name.
+int PairToEnd(NameDatabase& db, const CandidateJudge& judge, const std::string& characters, GenerationMode mode) {
+    PairingRun run("李", PairedGivenNames(characters), mode, judge, &db);
+    if (mode == GenerationMode::Poetry) {
+        ChosenOrigins origins;
+        for (const std::string& character : SplitCharacters(characters))
+            origins.remember({character, "静夜思", "李白", "举头望明月"});
+        run.setOrigins(origins);
+    }
     int stored = 0;
     while (!run.finished())
         for (const PairingRow& row : run.runBatch(25))
@@ -69,13 +78,14 @@ int PairToEnd(NameDatabase& db, const CandidateJudge& judge, const std::string& 
 
 } // namespace
 
-TEST_F(SharedDatabase, TwoPairingRunsOfTheSameNamesStoreEachNameOnce) {
+TEST_F(SharedDatabase, CombinationAndPoetryRunsOfTheSameNamesStoreEachNameOnce) {
     NumerologyTables tables(db);
     const CandidateJudge judge = CandidateJudgeFor(tables);
     const std::string characters = ExtractChineseCharacters("明亮清风朗月思远嘉欣");
     int stored[2] = {};
-    std::thread workers[2] = {std::thread([&] { stored[0] = PairToEnd(db, judge, characters); }),
-                              std::thread([&] { stored[1] = PairToEnd(db, judge, characters); })};
+    std::thread workers[2] = {
+        std::thread([&] { stored[0] = PairToEnd(db, judge, characters, GenerationMode::Combination); }),
+        std::thread([&] { stored[1] = PairToEnd(db, judge, characters, GenerationMode::Poetry); })};
     for (std::thread& t : workers)
         t.join();
     const std::string count = db.query("SELECT COUNT(*) FROM 生成名字 WHERE 姓氏 = '李'").field(0, 0);
