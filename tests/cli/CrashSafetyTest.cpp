@@ -7,6 +7,7 @@
 #include "core/app/Files.h"
 #include "core/db/NameDatabase.h"
 #include "core/lists/Favourites.h"
+#include "core/text/Utf8.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ std::vector<nlohmann::json> JsonLines(const fs::path& path) {
     return lines;
 }
 
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 20;
 
 } // namespace
 
@@ -208,10 +209,13 @@ TEST(CrashSafety, KilledGenerationRunsKeepEveryReportedRowOnce) {
 
 TEST(CrashSafety, KilledFavouriteBatchesLeaveWholeReportsAndOneRowPerName) {
     const std::vector<std::string> givens = {"伟", "芳", "娜", "敏", "静", "丽", "强", "磊", "军", "洋"};
+    // Each repetition's batch has its own middle character, and one more is left for no repetition.
+    const std::vector<std::string> middles = Utf8Characters("伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚");
+    ASSERT_GT(middles.size(), size_t(kRepetitions));
     const auto batch = [&](int repetition) {
         std::vector<std::string> args = {"--json", "favourites", "add"};
         for (const std::string& g : givens)
-            args.push_back("张" + givens[size_t(repetition) % givens.size()] + g);
+            args.push_back("张" + middles[size_t(repetition)] + g);
         args.insert(args.end(), {"--surname", "张"});
         return args;
     };

@@ -1,6 +1,6 @@
 // Hostile text typed into every text box of every window over a real session: nothing crashes, the
 // database and the settings survive, and where a surname is formed text that is no Chinese character of
-// GBK is refused with a message.
+// GBK is refused with a message, and so is a given name to be scored.
 #include "core/app/Files.h"
 #include "core/app/SettingsFile.h"
 #include "core/divination/RecordingPlatform.h"
@@ -19,6 +19,7 @@
 #include "gui/lists/FilterWindows.h"
 #include "gui/lists/NumerologyFilterWindow.h"
 #include "gui/lists/SuperFilterWindow.h"
+#include "gui/numerology/ScorePage.h"
 #include "gui/numerology/ScoreWindow.h"
 
 #include <QComboBox>
@@ -151,5 +152,22 @@ TEST(BadInput, ASurnameThatIsNoGbkChineseCharacterIsRefusedWithAMessage) {
         save->click();
         EXPECT_FALSE(world.dialogs.messages.empty());
         EXPECT_EQ(ReadStoredProfile(settings).value_or(StoredProfile{}).surname, "张");
+    }
+}
+
+TEST(BadInput, AGivenNameThatIsNoGbkChineseTextIsRefusedBeforeScoring) {
+    SessionWindow world;
+    auto* page = world.window->findChild<gui::ScorePage*>();
+    ASSERT_NE(page, nullptr);
+    auto* score = page->findChild<QPushButton*>(QStringLiteral("开始评分"));
+    ASSERT_NE(score, nullptr);
+    page->surnameBox()->setText(QStringLiteral("张"));
+    for (const std::string& text : HostileTexts()) {
+        SCOPED_TRACE(text.substr(0, 40));
+        world.dialogs.messages.clear();
+        page->givenNameBox()->setText(QString::fromStdString(text));
+        score->click();
+        EXPECT_EQ(world.dialogs.messages.size(), 1u);
+        EXPECT_FALSE(std::filesystem::exists(world.session->context().dataDir / "mzpf.htm")) << "no report";
     }
 }

@@ -1,5 +1,6 @@
 // The online lookups of the main window against the stand-in services on a loopback port: the horoscope
-// page, the forms of the fun tools, the online bazi query, and the web search of the name menu.
+// page, the forms of the fun tools, the online bazi query, and the web search of the name menu; and
+// services that never answer or never end, which leave the window handling events meanwhile.
 #include "core/divination/OnlineLookups.h"
 #include "GuiTestSupport.h"
 #include "core/app/Files.h"
@@ -8,14 +9,17 @@
 #include "gui/chars/LocalPageBrowser.h"
 #include "gui/divination/FunToolsPage.h"
 #include "gui/divination/HoroscopePanel.h"
+#include "gui/divination/LookupService.h"
 #include "gui/generation/GenerationPages.h"
 #include "gui/lists/NameActions.h"
 #include "services/StandInServer.h"
+#include "support/LoopbackServers.h"
 
 #include <QAction>
 #include <QImage>
 #include <QTextDocument>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace seldora;
@@ -40,6 +45,12 @@ struct OnlineWindow : test::WindowFixture {
         const int port = server.startInBackground(0);
         base = "http://127.0.0.1:" + std::to_string(port);
         if (!serviceAnswers) server.stop(); // the port is then free: nobody answers there
+        nameServices();
+    }
+    // Every service at `serviceBase` in place of the stand-in.
+    explicit OnlineWindow(std::string serviceBase) : base(std::move(serviceBase)) { nameServices(); }
+
+    void nameServices() const {
         fs::create_directories(context.dataDir);
         std::string ini = "[services]\r\n";
         for (const char* key : {"HoroscopeService", "DivinationService", "MatchingService", "BaziService"})
@@ -102,6 +113,30 @@ TEST(OnlineLookups, ADeadServiceLeavesTheBareFrameAndTheButtonsTakeClicksAgain) 
     w.clickAndWait(w.button("开始配对"));
     EXPECT_EQ(w.text("标签星座配对结果"), "星座配对结果：");
     EXPECT_TRUE(w.dialogs.messages.empty()) << "no answer is no message";
+}
+
+TEST(OnlineLookups, AServiceThatNeverAnswersOrNeverEndsLeavesTheWindowResponsive) {
+    test::SilentListener silent;
+    test::CannedServer endless(test::SendEndlessAnswer);
+    for (const std::string& base : {"http://127.0.0.1:" + std::to_string(silent.port()), endless.base()}) {
+        SCOPED_TRACE(base);
+        OnlineWindow w(base);
+        auto* lookups = w.window->findChild<LookupService*>();
+        ASSERT_NE(lookups, nullptr);
+        lookups->session()->client().setTimeouts(300, 1500);
+        int ticks = 0;
+        QTimer clock;
+        QObject::connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
+        clock.start(10);
+        QElapsedTimer waited;
+        waited.start();
+        w.clickAndWait(w.button("开始配对"));
+        const qint64 ms = waited.elapsed();
+        EXPECT_LT(ms, 6000) << "the lookup ends at its time-out";
+        EXPECT_GT(ticks, ms / 100) << "the window went on handling events for " << ms << " ms";
+        EXPECT_EQ(w.text("标签星座配对结果"), "星座配对结果：");
+        EXPECT_TRUE(w.dialogs.messages.empty());
+    }
 }
 
 TEST(OnlineLookups, TheBaziQueryShowsTheAnswerWithTheScoreInPlaceOfTheDisclaimer) {
