@@ -1,5 +1,7 @@
 #include "cli/CliContext.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <iostream>
 
@@ -57,12 +59,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const auto commands = AllCommands();
     // Global options may stand before the command words; the words are the first non-option arguments.
     std::vector<std::string> words, rest;
+    bool version = false, json = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--version") {
-            out << "seldora-cli " << kVersion << "\n";
-            return 0;
+            version = true;
+            continue;
         }
+        json = json || a == "--json";
         if (a.size() > 2 && a.rfind("--", 0) == 0) {
             rest.push_back(a);
             if (TakesValueSomewhere(commands, a) && i + 1 < args.size()) rest.push_back(args[++i]);
@@ -71,6 +75,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         } else {
             rest.push_back(a);
         }
+    }
+    if (version) {
+        // Under --json the version is one JSON object like every other result.
+        out << (json ? nlohmann::json{{"version", kVersion}}.dump() : "seldora-cli " + std::string(kVersion)) << "\n";
+        return 0;
     }
     const CliCommand* command = FindCommand(commands, words);
     if (!command) {

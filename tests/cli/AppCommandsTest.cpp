@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 using namespace seldora;
@@ -239,6 +240,25 @@ TEST(Commands, EachRefusesAnOptionItDoesNotReadAndAnEmptyDataRoot) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::RunCli({"--data-root", "", "init"}, out, err), 2);
     EXPECT_EQ(err.str(), "--data-root 不能为空\n");
+}
+
+TEST(Commands, VersionIsOneLineOrUnderJsonOneObjectWhereverItStands) {
+    const std::vector<std::vector<std::string>> plain = {{"--version"}, {"score", "欧阳明", "--version"}};
+    const std::vector<std::vector<std::string>> json = {
+        {"--json", "--version"}, {"--version", "--json"}, {"--json", "score", "欧阳明", "--version", "x\xe9"}};
+    for (const auto& args : plain) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::RunCli(args, out, err), 0);
+        const std::string text = out.str();
+        EXPECT_EQ(text.rfind("seldora-cli ", 0), 0u) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    }
+    for (const auto& args : json) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::RunCli(args, out, err), 0);
+        ASSERT_TRUE(nlohmann::json::accept(out.str())) << out.str();
+        EXPECT_TRUE(nlohmann::json::parse(out.str())["version"].is_string()) << out.str();
+    }
 }
 
 TEST(GenerateCommand, PrintsAndStoresTheRowsOfARun) {
