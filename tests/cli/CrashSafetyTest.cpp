@@ -78,10 +78,6 @@ std::string Bytes(const fs::path& path) {
     return ReadFileBytes(path).value_or("<missing>");
 }
 
-fs::path DataDir(const fs::path& root) {
-    return root / "seldora" / "data";
-}
-
 // Runs a command to its end; returns its exit code and the time it took.
 std::pair<int, Clock::duration> RunToEnd(const fs::path& root, const std::vector<std::string>& args,
                                          const fs::path& out = "/dev/null") {
@@ -124,7 +120,7 @@ void Restart(const fs::path& root) {
     in.databaseImage = EmbeddedDatabaseImage();
     in.surnameIndexPage = EmbeddedSurnameIndexPage();
     const StartupOutcome outcome = PrepareDataFolder(in);
-    ASSERT_EQ(outcome.dataDir, DataDir(root));
+    ASSERT_EQ(outcome.dataDir, DataDirOf(root));
     EXPECT_TRUE(outcome.databaseMovedAside.empty()) << "the database was damaged";
 }
 
@@ -132,7 +128,7 @@ void Restart(const fs::path& root) {
 void ExpectSoundDatabase(const fs::path& root) {
     Restart(root);
     NameDatabase db;
-    ASSERT_TRUE(db.open(DataDir(root) / kDatabaseFileName));
+    ASSERT_TRUE(db.open(DataDirOf(root) / kDatabaseFileName));
     EXPECT_EQ(db.query("PRAGMA quick_check").field(0, 0), "ok");
     EXPECT_EQ(db.query("SELECT COUNT(*) - COUNT(DISTINCT 名字) FROM 生成名字").field(0, 0), "0");
 }
@@ -161,7 +157,7 @@ TEST(CrashSafety, ProfileSaveLeavesTheOldOrTheNewSettingsFile) {
     for (int i = 0; i < 2; ++i) {
         const auto [code, took] = RunToEnd(reference.path(), saves[i]);
         ASSERT_EQ(code, 0);
-        written[i] = Bytes(DataDir(reference.path()) / kSettingsFileName);
+        written[i] = Bytes(DataDirOf(reference.path()) / kSettingsFileName);
         length = std::max(length, took);
     }
     ASSERT_NE(written[0], written[1]);
@@ -170,9 +166,9 @@ TEST(CrashSafety, ProfileSaveLeavesTheOldOrTheNewSettingsFile) {
     KillMoments moments(length);
     int killed = 0;
     for (int i = 0; i < kRepetitions; ++i) {
-        const std::string before = Bytes(DataDir(root.path()) / kSettingsFileName);
+        const std::string before = Bytes(DataDirOf(root.path()) / kSettingsFileName);
         killed += KillDuring(root.path(), saves[i % 2], moments);
-        const std::string after = Bytes(DataDir(root.path()) / kSettingsFileName);
+        const std::string after = Bytes(DataDirOf(root.path()) / kSettingsFileName);
         EXPECT_TRUE(after == before || after == written[i % 2]) << "repetition " << i << ":\n" << after;
         ExpectSoundDatabase(root.path());
     }
@@ -202,7 +198,7 @@ TEST(CrashSafety, KilledGenerationRunsKeepEveryReportedRowOnce) {
     }
     EXPECT_GT(killed, 0);
     NameDatabase db;
-    ASSERT_TRUE(db.open(DataDir(root.path()) / kDatabaseFileName));
+    ASSERT_TRUE(db.open(DataDirOf(root.path()) / kDatabaseFileName));
     for (const std::string& name : reported)
         EXPECT_TRUE(db.hasName(name)) << name;
 }
@@ -231,7 +227,7 @@ TEST(CrashSafety, KilledFavouriteBatchesLeaveWholeReportsAndOneRowPerName) {
     ASSERT_EQ(RunToEnd(root.path(), {"init"}).first, 0);
     const Clock::duration length =
         RunToEnd(root.path(), batch(kRepetitions)).second; // names of no repetition
-    const fs::path folder = DataDir(reference.path()) / kFavouritesFolderName;
+    const fs::path folder = DataDirOf(reference.path()) / kFavouritesFolderName;
     std::map<std::string, std::string> reports;
     for (const auto& file : fs::directory_iterator(folder))
         reports[file.path().filename()] = Bytes(file.path());
@@ -243,7 +239,7 @@ TEST(CrashSafety, KilledFavouriteBatchesLeaveWholeReportsAndOneRowPerName) {
         killed += KillDuring(root.path(), batch(i), moments, out);
         ExpectSoundDatabase(root.path());
         NameDatabase db;
-        ASSERT_TRUE(db.open(DataDir(root.path()) / kDatabaseFileName));
+        ASSERT_TRUE(db.open(DataDirOf(root.path()) / kDatabaseFileName));
         for (const nlohmann::json& added : JsonLines(out)) {
             const QueryResult rows =
                 db.query("SELECT 文件名 FROM 自选列表 WHERE 名字 = ?", {added["key"].get<std::string>()});
@@ -252,9 +248,9 @@ TEST(CrashSafety, KilledFavouriteBatchesLeaveWholeReportsAndOneRowPerName) {
         }
         EXPECT_EQ(db.query("SELECT COUNT(*) - COUNT(DISTINCT 名字) FROM 自选列表").field(0, 0), "0");
         for (const auto& row : db.query("SELECT 文件名 FROM 自选列表").rows)
-            EXPECT_EQ(Bytes(DataDir(root.path()) / kFavouritesFolderName / row[0]), reports[row[0]])
+            EXPECT_EQ(Bytes(DataDirOf(root.path()) / kFavouritesFolderName / row[0]), reports[row[0]])
                 << row[0];
-        for (const auto& file : fs::directory_iterator(DataDir(root.path()) / kFavouritesFolderName)) {
+        for (const auto& file : fs::directory_iterator(DataDirOf(root.path()) / kFavouritesFolderName)) {
             if (file.path().extension() == ".htm") {
                 EXPECT_EQ(Bytes(file.path()), reports[file.path().filename()]) << file.path();
             }

@@ -1,12 +1,11 @@
 // Every file of the seed corpus, and every input a fuzzer once crashed on, through its entry point as the
 // ordinary build compiles it.
 #include "FuzzEntries.h"
+#include "core/app/Files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -15,11 +14,6 @@ using seldora::fuzz::FuzzEntries;
 namespace {
 
 const fs::path kCorpus = fs::path(SELDORA_SOURCE_DIR) / "tests/fuzz/corpus";
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 } // namespace
 
@@ -39,7 +33,7 @@ TEST(CorpusReplay, EveryInputRunsThroughItsEntry) {
         if (!fs::is_directory(kCorpus / entry.name)) continue;
         for (const auto& file : fs::directory_iterator(kCorpus / entry.name)) {
             SCOPED_TRACE(file.path().string());
-            entry.run(ReadBytes(file.path()));
+            entry.run(seldora::ReadFileBytes(file.path()).value());
         }
     }
 }

@@ -28,7 +28,7 @@ protected:
     }
 
     void WaitForRunEnd() {
-        ASSERT_TRUE(test::ProcessEventsWhile([this] { return m_pages->controller().runActive(); }));
+        ASSERT_TRUE(test::ProcessEventsUntil([this] { return !m_pages->controller().runActive(); }, 60000));
     }
 
     GenerationPages* m_pages = nullptr;
@@ -79,7 +79,7 @@ TEST_F(BestNamesPageTest, StopEndsTheListingAndARunBlocksASecondStart) {
     m_pages->RunBestNames(); // 李, boy, three characters: tens of thousands of names
     ASSERT_TRUE(m_pages->controller().bestRunActive());
     ResultList* list = m_pages->highScoreList();
-    ASSERT_TRUE(test::ProcessEventsWhile([list] { return list->rowCount() == 0; }));
+    ASSERT_TRUE(test::ProcessEventsUntil([list] { return list->rowCount() != 0; }, 60000));
     m_pages->RunGeneration(GenerationMode::HighScore);
     EXPECT_EQ(m_dialogs.texts(), std::vector<std::string>{"名字生成中……"});
     m_window->findChild<QPushButton*>(QStringLiteral("按钮点击停止"))->click();

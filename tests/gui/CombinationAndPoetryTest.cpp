@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,11 +36,7 @@ protected:
         ASSERT_NE(m_pages, nullptr);
     }
     template <typename Running> static void WaitUntilDone(Running running) {
-        QElapsedTimer timer;
-        timer.start();
-        while (running() && timer.elapsed() < 60000)
-            QApplication::processEvents();
-        ASSERT_FALSE(running());
+        ASSERT_TRUE(test::ProcessEventsUntil([&running] { return !running(); }, 60000));
     }
     static std::vector<std::string> Names(const ResultList& list) {
         std::vector<std::string> names;

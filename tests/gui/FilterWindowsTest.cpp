@@ -44,7 +44,7 @@ protected:
     }
     QPushButton* mainButton(const char* name) { return in<QPushButton>(m_window.get(), name); }
     template <typename W> static void RunToEnd(W* window) {
-        while (window->running()) QApplication::processEvents();
+        ASSERT_TRUE(test::ProcessEventsUntil([window] { return !window->running(); }));
     }
     static std::vector<std::string> Names(const ResultList& list) {
         std::vector<std::string> names;

@@ -32,7 +32,7 @@ protected:
     }
 
     void WaitForRunEnd() {
-        ASSERT_TRUE(test::ProcessEventsWhile([this] { return m_pages->controller().runActive(); }));
+        ASSERT_TRUE(test::ProcessEventsUntil([this] { return !m_pages->controller().runActive(); }, 60000));
     }
 
     GenerationPages* m_pages = nullptr;

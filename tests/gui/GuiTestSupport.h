@@ -21,15 +21,6 @@
 
 namespace seldora::test {
 
-// Lets the window work while `busy` holds, for at most `limitMs` milliseconds; returns whether it ended.
-template <typename Busy>
-bool ProcessEventsWhile(Busy busy, int limitMs = 60000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (busy() && timer.elapsed() < limitMs) QApplication::processEvents();
-    return !busy();
-}
-
 // The one application object of a test program, made on first use on the offscreen platform unless the
 // caller chose another. Every GUI test asks for it here, so two suites in one run never make two.
 inline QApplication& TestApplication() {

@@ -1,8 +1,6 @@
 // The core's paths that run at the same time, built with ThreadSanitizer (make tsan): pool, combination and
 // poetry runs and surname-origin lookups sharing one database and one set of numerology tables loaded on
 // first use, and the online lookups sharing one session from two threads. Any data race fails the program.
-#include "core/app/DataFolder.h"
-#include "core/app/EmbeddedData.h"
 #include "core/chars/Dictionary.h"
 #include "core/db/NameDatabase.h"
 #include "core/divination/LookupSession.h"
@@ -13,9 +11,8 @@
 #include "core/generation/NameOrigins.h"
 #include "core/generation/PairingRun.h"
 #include "core/generation/Random.h"
-#include "core/numerology/NumerologyTables.h"
 #include "support/LoopbackServers.h"
-#include "support/TempDir.h"
+#include "support/ShippedDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +25,8 @@ namespace {
 
 class SharedDatabase : public ::testing::Test {
 protected:
-    void SetUp() override {
-        StartupInputs in;
-        in.roots = {root.path()};
-        in.markerDir = root.path();
-        in.databaseImage = EmbeddedDatabaseImage();
-        in.surnameIndexPage = EmbeddedSurnameIndexPage();
-        const StartupOutcome outcome = PrepareDataFolder(in);
-        ASSERT_FALSE(outcome.dataDir.empty());
-        ASSERT_TRUE(db.open(outcome.dataDir / kDatabaseFileName));
-    }
-
-    test::TempDir root;
-    NameDatabase db;
+    test::ShippedDatabase shipped;
+    NameDatabase& db = shipped.db();
 };
 
 // One run to its end in batches, as a window drives it.
@@ -79,8 +65,7 @@ int PairToEnd(NameDatabase& db, const CandidateJudge& judge, const std::string& 
 } // namespace
 
 TEST_F(SharedDatabase, CombinationAndPoetryRunsOfTheSameNamesStoreEachNameOnce) {
-    NumerologyTables tables(db);
-    const CandidateJudge judge = CandidateJudgeFor(tables);
+    const CandidateJudge judge = CandidateJudgeFor(shipped.tables());
     const std::string characters = ExtractChineseCharacters("明亮清风朗月思远嘉欣");
     int stored[2] = {};
     std::thread workers[2] = {
@@ -95,8 +80,7 @@ TEST_F(SharedDatabase, CombinationAndPoetryRunsOfTheSameNamesStoreEachNameOnce) 
 }
 
 TEST_F(SharedDatabase, GenerationRunsAndSurnameOriginLookupsTakeTurns) {
-    NumerologyTables tables(db); // loaded by whichever thread asks first
-    const CandidateJudge judge = CandidateJudgeFor(tables);
+    const CandidateJudge judge = CandidateJudgeFor(shipped.tables()); // loaded by whichever thread asks first
     std::atomic<bool> running{true};
     int accepted[2] = {};
     std::thread runs[2] = {std::thread([&] { accepted[0] = RunToEnd(db, judge, "李", 1); }),
