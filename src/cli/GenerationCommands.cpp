@@ -45,16 +45,6 @@ BabyProfile ProfileFrom(const CliContext& ctx) {
     return p;
 }
 
-GenerationSettings SettingsFrom(const BabyProfile& p) {
-    GenerationSettings s;
-    s.surname = p.surname;
-    s.nameLength = p.nameLength;
-    s.shape = NameShapeOf(p.boy, p.nameLength);
-    s.fixed = {p.fixedEnabled, p.fixedPosition, p.fixedCharacter};
-    s.elements = p.elements;
-    return s;
-}
-
 int Generate(CliContext& ctx) {
     const GenerationMode mode = ModeOf(ctx.option("--mode").value_or("经典"));
     GenerationSettings settings = SettingsFrom(ProfileFrom(ctx));

@@ -18,6 +18,16 @@ const CharacterPool& PoolFor(NameShape shape, bool star) {
     return IsBoyShape(shape) ? male : female;
 }
 
+GenerationSettings SettingsFrom(const BabyProfile& profile) {
+    GenerationSettings settings;
+    settings.surname = profile.surname;
+    settings.nameLength = profile.nameLength;
+    settings.shape = NameShapeOf(profile.boy, profile.nameLength);
+    settings.fixed = {profile.fixedEnabled, profile.fixedPosition, profile.fixedCharacter};
+    settings.elements = profile.elements;
+    return settings;
+}
+
 std::string SettingsError(const GenerationSettings& settings) {
     BabyProfile names;
     names.surname = RemoveSpaces(settings.surname);

@@ -47,6 +47,12 @@ struct AttemptOutcome {
 // Which pool a shape draws from.
 const CharacterPool& PoolFor(NameShape shape, bool star);
 
+struct BabyProfile;
+
+// The settings of a run from the profile's name length, gender, fixed character and elements, with the
+// profile's surname as it stands (the caller may put the current surname in its place).
+GenerationSettings SettingsFrom(const BabyProfile& profile);
+
 // Why no name can be made with the settings: a surname that is not one or two Chinese characters GBK
 // holds, or a fixed text of other than Chinese characters. Empty when they are usable.
 std::string SettingsError(const GenerationSettings& settings);

@@ -1,8 +1,7 @@
 #include "core/generation/PairingRun.h"
 
-#include "core/app/BabyProfile.h"
-#include "core/app/ProfileSave.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/GenerationRun.h"
 #include "core/text/Utf8.h"
 
 #include <mutex>
@@ -13,9 +12,9 @@ PairingRun::PairingRun(std::string surname, std::vector<std::string> givenNames,
                        const CandidateJudge& judge, NameDatabase* database)
     : m_surname(RemoveSpaces(surname)), m_givenNames(std::move(givenNames)), m_modeText(ModeText(mode)),
       m_judge(judge), m_database(database) {
-    BabyProfile names;
-    names.surname = m_surname;
-    if (auto refused = CheckNameCharacters(names)) m_refusal = refused->message;
+    GenerationSettings settings;
+    settings.surname = m_surname;
+    if (std::string refused = SettingsError(settings); !refused.empty()) m_refusal = std::move(refused);
 }
 
 void PairingRun::setOrigins(ChosenOrigins origins) { m_origins = std::move(origins); }
@@ -25,15 +24,8 @@ std::optional<PairingRow> PairingRun::nameRow(const std::string& givenName) {
     if (m_accept && !m_accept(fullName)) return std::nullopt;
     PairingRow row;
     row.number = ++m_rows;
-    row.record = NameRecord{fullName,
-                            m_surname,
-                            m_modeText,
-                            m_judge.pinyin(fullName, m_surname),
-                            m_judge.elements(fullName, m_surname),
-                            m_judge.strokes(fullName, m_surname),
-                            m_judge.kangxi(fullName, m_surname),
-                            m_judge.grids(fullName, m_surname),
-                            m_judge.score(fullName, m_surname)};
+    row.record = JudgedRecord(m_judge, fullName, m_surname, m_modeText, m_judge.score(fullName, m_surname),
+                              m_judge.elements(fullName, m_surname));
     if (m_origins) row.origins = m_origins->originsOf(givenName);
     if (m_database) {
         row.stored = m_database->storeNameRecord(row.record);
@@ -61,6 +53,14 @@ std::vector<PairingRow> PairingRun::runBatch(int count, const std::function<bool
     }
     if (transaction) transaction->commit();
     return rows;
+}
+
+std::vector<NameRecord> RecordsOf(const std::vector<PairingRow>& rows) {
+    std::vector<NameRecord> records;
+    records.reserve(rows.size());
+    for (const PairingRow& row : rows)
+        records.push_back(row.record);
+    return records;
 }
 
 } // namespace seldora

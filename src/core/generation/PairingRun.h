@@ -46,7 +46,6 @@ public:
     int total() const { return static_cast<int>(m_givenNames.size()); }
     int done() const { return m_done; }
     bool finished() const { return m_stopped || m_refusal || m_done >= total(); }
-    void stop() { m_stopped = true; }
 
     // Up to `count` names in work-list order; `stopRequested` is asked before each name and ends the run.
     std::vector<PairingRow> runBatch(int count = kPairingBatch, const std::function<bool()>& stopRequested = {});
@@ -67,5 +66,8 @@ private:
     bool m_stopped = false;
     bool m_originsTableReady = false;
 };
+
+// The records of a batch's rows, in order, as the result lists show them.
+std::vector<NameRecord> RecordsOf(const std::vector<PairingRow>& rows);
 
 } // namespace seldora

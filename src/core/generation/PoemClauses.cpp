@@ -17,15 +17,7 @@ std::vector<std::string> PoemClauses(std::string_view text) {
     std::string t(text);
     for (const char* mark : {"，", ",", ".", "。", "？", "?"}) t = ReplaceAll(std::move(t), mark, "\r\n");
     t = ReplaceAll(std::move(t), "\r\n\r\n", "\r\n");
-    std::string cleaned;
-    cleaned.reserve(t.size());
-    size_t pos = 0;
-    while (pos < t.size()) {
-        const size_t start = pos;
-        const char32_t cp = DecodeUtf8(t, pos);
-        if (cp == kCorpusMark || IsSpaceCodePoint(cp)) continue;
-        cleaned.append(t, start, pos - start);
-    }
+    const std::string cleaned = RemoveSpaces(ReplaceAll(std::move(t), EncodeUtf8(kCorpusMark), ""));
     std::vector<std::string> lines;
     size_t from = 0;
     for (size_t at; (at = cleaned.find("\r\n", from)) != std::string::npos; from = at + 2)

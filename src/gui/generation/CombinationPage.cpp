@@ -16,7 +16,7 @@
 
 namespace seldora::gui {
 
-CombinationPage::CombinationPage(MainWindow& window) : QObject(&window), m_window(window) {
+CombinationPage::CombinationPage(MainWindow& window) : QObject(&window) {
     m_worker = new PairingWorker(window.context(), this);
     m_badNames = new BadNameOption(this);
 
@@ -46,13 +46,8 @@ CombinationPage::CombinationPage(MainWindow& window) : QObject(&window), m_windo
     layout->addLayout(buttons);
 
     connect(m_generate, &QPushButton::clicked, this, &CombinationPage::start);
-    connect(m_worker, &PairingWorker::rowsReady, this, [this](const std::vector<PairingRow>& rows) {
-        std::vector<NameRecord> records;
-        records.reserve(rows.size());
-        for (const PairingRow& row : rows)
-            records.push_back(row.record);
-        m_list->appendRecords(records);
-    });
+    connect(m_worker, &PairingWorker::rowsReady, this,
+            [this](const std::vector<PairingRow>& rows) { m_list->appendRecords(RecordsOf(rows)); });
     connect(m_worker, &PairingWorker::finished, this, [this] {
         m_generate->setEnabled(true);
         m_badNames->showSkipped();

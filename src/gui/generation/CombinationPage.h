@@ -33,7 +33,6 @@ signals:
     void runningChanged(bool running);
 
 private:
-    MainWindow& m_window;
     PairingWorker* m_worker = nullptr;
     QLineEdit* m_input = nullptr;
     QPushButton* m_generate = nullptr;

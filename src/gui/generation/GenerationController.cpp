@@ -26,18 +26,18 @@ GenerationController::GenerationController(AppContext& context, QObject* parent)
 
 GenerationController::~GenerationController() = default;
 
+std::string GenerationController::surnameOfRun(const BabyProfile& profile) const {
+    return m_context.currentSurname.empty() ? RemoveSpaces(profile.surname) : m_context.currentSurname;
+}
+
 bool GenerationController::startRun(GenerationMode mode, const BabyProfile& profile, RunRouting routing) {
     if (runActive()) {
         if (m_context.dialogs) m_context.dialogs->message("名字生成中……");
         return false;
     }
-    GenerationSettings settings;
-    settings.surname = m_context.currentSurname.empty() ? RemoveSpaces(profile.surname) : m_context.currentSurname;
+    GenerationSettings settings = SettingsFrom(profile);
+    settings.surname = surnameOfRun(profile);
     m_context.currentSurname = RemoveSpaces(settings.surname);
-    settings.shape = NameShapeOf(profile.boy, profile.nameLength);
-    settings.nameLength = profile.nameLength;
-    settings.fixed = {profile.fixedEnabled, profile.fixedPosition, profile.fixedCharacter};
-    settings.elements = profile.elements;
     settings.star = mode == GenerationMode::Star;
     m_runMode = mode;
     m_routing = routing;
@@ -56,12 +56,8 @@ bool GenerationController::startBestRun(const BabyProfile& profile) {
         if (m_context.dialogs) m_context.dialogs->message("名字生成中……");
         return false;
     }
-    GenerationSettings settings;
-    settings.surname = m_context.currentSurname.empty() ? RemoveSpaces(profile.surname) : m_context.currentSurname;
-    settings.shape = NameShapeOf(profile.boy, profile.nameLength);
-    settings.nameLength = profile.nameLength;
-    settings.fixed = {profile.fixedEnabled, profile.fixedPosition, profile.fixedCharacter};
-    settings.elements = profile.elements;
+    GenerationSettings settings = SettingsFrom(profile);
+    settings.surname = surnameOfRun(profile);
     auto best = std::make_unique<BestRun>(
         BestNameSearch(settings, m_tables, HighScoreMinimum(profile.nameLength, profile.fixedEnabled)));
     if (!best->search.error().empty()) {

@@ -60,6 +60,8 @@ signals:
     void runFinished();
 
 private:
+    // The surname a run works on: the one the pages show, else the profile's.
+    std::string surnameOfRun(const BabyProfile& profile) const;
     void step();
     void stepBest();
     void finish();

@@ -5,13 +5,12 @@
 #include "core/generation/PairingRun.h"
 #include "core/generation/PoemClauses.h"
 #include "core/generation/PoemLibrary.h"
-#include "core/lists/ListExport.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 #include "gui/generation/BadNameOption.h"
 #include "gui/generation/PairingWorker.h"
 #include "gui/generation/ResultList.h"
-#include "gui/lists/ListContents.h"
+#include "gui/lists/ListButtons.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -113,12 +112,8 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
     connect(m_poets, &QTreeWidget::currentItemChanged, this, [this] { onPoetChanged(); });
     connect(m_titles, &QTreeWidget::currentItemChanged, this, [this] { onTitleChanged(); });
     connect(m_worker, &PairingWorker::rowsReady, this, [this](const std::vector<PairingRow>& rows) {
-        std::vector<NameRecord> records;
-        records.reserve(rows.size());
-        for (const PairingRow& row : rows)
-            records.push_back(row.record);
         const int first = m_results->rowCount();
-        m_results->appendRecords(records);
+        m_results->appendRecords(RecordsOf(rows));
         for (size_t i = 0; i < rows.size(); ++i)
             if (QTreeWidgetItem* item = m_results->topLevelItem(first + static_cast<int>(i)))
                 item->setToolTip(1, Q(NameOriginTooltip(rows[i].origins)));
@@ -228,10 +223,7 @@ QWidget* PoetryWindow::buildGenerationArea() {
     QPushButton* csv = Button(QStringLiteral("导出(电子表格)"), QStringLiteral("按钮诗词导出电子表格"));
     QPushButton* text = Button(QStringLiteral("导出(文本文件)"), QStringLiteral("按钮诗词导出文本文件"));
     m_results = new ResultList(QStringLiteral("超级列表框诗词名字"), QStringLiteral("五格"));
-    connect(csv, &QPushButton::clicked, this,
-            [this] { ExportList(*m_context.dialogs, ContentsOf(*m_results), ExportFormat::Csv); });
-    connect(text, &QPushButton::clicked, this,
-            [this] { ExportList(*m_context.dialogs, ContentsOf(*m_results), ExportFormat::Text); });
+    ConnectExportButtons(*m_context.dialogs, *m_results, csv, text);
     hidePanelOnFocus(csv);
     hidePanelOnFocus(text);
     auto* buttons = new QHBoxLayout;
