@@ -21,12 +21,6 @@ constexpr ElementFlag kElementFlags[] = {{"--second-element", ElementOptionKind:
                                          {"--all-elements", ElementOptionKind::All},
                                          {"--no-elements", ElementOptionKind::None}};
 
-std::string RequiredSurname(const CliContext& ctx) {
-    const std::string surname = RemoveSpaces(ctx.option("--surname").value_or(""));
-    if (surname.empty()) throw CliError{"请输入姓氏"};
-    return surname;
-}
-
 // The element options as the window allows them: A and B together, C and D each alone.
 ElementOptions ElementOptionsOf(const CliContext& ctx) {
     std::vector<const ElementFlag*> given;
@@ -100,8 +94,7 @@ SuperFilterConditions SuperFilterConditionsOf(const CliContext& ctx) {
     if (!score) throw CliError{"--min-score 应为数字"};
     c.minimumScore = *score;
     if (const auto mode = ctx.option("--mode-only")) {
-        const std::vector<std::string> modes = {"经典", "高分", "明星", "诗词", "组合"};
-        if (std::find(modes.begin(), modes.end(), *mode) == modes.end())
+        if (std::find(kStoredModes.begin(), kStoredModes.end(), *mode) == kStoredModes.end())
             throw CliError{"--mode-only 应为 经典、高分、明星、诗词 或 组合"};
         c.modeOnly = *mode;
     }
@@ -113,18 +106,10 @@ SuperFilterConditions SuperFilterConditionsOf(const CliContext& ctx) {
     return c;
 }
 
-void PrintRows(CliContext& ctx, const std::vector<NameRecord>& records) {
-    int n = 0;
-    for (const NameRecord& r : records) {
-        ++n;
-        ctx.print(NameRowJson(n, r), NameRowText(n, r));
-    }
-}
-
 int Filter(CliContext& ctx) {
-    const std::string surname = RequiredSurname(ctx);
+    const std::string surname = SurnameOption(ctx, true);
     const SuperFilterConditions conditions = SuperFilterConditionsOf(ctx);
-    PrintRows(ctx, RunSuperFilter(ctx.database(), surname, conditions));
+    PrintNameRows(ctx, RunSuperFilter(ctx.database(), surname, conditions));
     return 0;
 }
 
@@ -147,7 +132,7 @@ std::string TalentListOption(const CliContext& ctx) {
 }
 
 int NumerologyFilter(CliContext& ctx) {
-    const std::string surname = RequiredSurname(ctx);
+    const std::string surname = SurnameOption(ctx, true);
     NumerologyFilterConditions c;
     c.elements = ElementOptionsOf(ctx);
     c.person = NumberListOption(ctx, "--person");
@@ -155,7 +140,7 @@ int NumerologyFilter(CliContext& ctx) {
     c.outer = NumberListOption(ctx, "--outer");
     c.total = NumberListOption(ctx, "--total");
     c.talents = TalentListOption(ctx);
-    PrintRows(ctx, RunNumerologyFilter(ctx.database(), surname, c));
+    PrintNameRows(ctx, RunNumerologyFilter(ctx.database(), surname, c));
     return 0;
 }
 

@@ -18,17 +18,9 @@ namespace seldora::cli {
 
 namespace {
 
-const std::vector<std::string> kModes = {"经典", "高分", "组合", "明星", "诗词"};
-
-std::string SurnameOption(const CliContext& ctx, bool required) {
-    const std::string surname = RemoveSpaces(ctx.option("--surname").value_or(""));
-    if (surname.empty() && (required || ctx.option("--surname"))) throw CliError{"请输入姓氏"};
-    return surname;
-}
-
 std::string ModeOption(const CliContext& ctx) {
     const std::string mode = ctx.option("--mode").value_or("");
-    if (!mode.empty() && std::find(kModes.begin(), kModes.end(), mode) == kModes.end())
+    if (!mode.empty() && std::find(kStoredModes.begin(), kStoredModes.end(), mode) == kStoredModes.end())
         throw CliError{"--mode 应为 经典、高分、组合、明星 或 诗词"};
     return mode;
 }
@@ -48,11 +40,7 @@ std::vector<NameRecord> StoredNames(CliContext& ctx) {
 }
 
 int Names(CliContext& ctx) {
-    int n = 0;
-    for (const NameRecord& r : StoredNames(ctx)) {
-        ++n;
-        ctx.print(NameRowJson(n, r), NameRowText(n, r));
-    }
+    PrintNameRows(ctx, StoredNames(ctx));
     return 0;
 }
 

@@ -1,6 +1,23 @@
 #include "cli/NameRows.h"
 
+#include "cli/CliContext.h"
+#include "core/text/Utf8.h"
+
 namespace seldora::cli {
+
+std::string SurnameOption(const CliContext& ctx, bool required) {
+    const std::string surname = RemoveSpaces(ctx.option("--surname").value_or(""));
+    if (surname.empty() && (required || ctx.option("--surname"))) throw CliError{"请输入姓氏"};
+    return surname;
+}
+
+void PrintNameRows(CliContext& ctx, const std::vector<NameRecord>& records) {
+    int n = 0;
+    for (const NameRecord& r : records) {
+        ++n;
+        ctx.print(NameRowJson(n, r), NameRowText(n, r));
+    }
+}
 
 nlohmann::json NameRowJson(int n, const NameRecord& r, std::optional<bool> stored) {
     nlohmann::json row = {{"n", n},

@@ -41,8 +41,8 @@ void ElementOptions::setTicked(ElementOptionKind kind, bool ticked, bool tickAll
 bool ElementOptions::passes(std::string_view e, AllElementsRule allRule) const {
     // The element of the second character sits at GBK bytes 3 and 4 ("火-金-水"); of the last, at the end.
     auto oneOf = [](const ElementOption& o, auto&& isAt) {
-        for (size_t i = 0; i < kFilterElements.size(); ++i)
-            if (o.boxes[i] && isAt(kFilterElements[i])) return true;
+        for (size_t i = 0; i < kElements.size(); ++i)
+            if (o.boxes[i] && isAt(kElements[i])) return true;
         return false;
     };
     auto found = [e](const char* element) { return e.find(element) != std::string_view::npos; };
@@ -57,8 +57,8 @@ bool ElementOptions::passes(std::string_view e, AllElementsRule allRule) const {
         if (allRule == AllElementsRule::Any) {
             if (!oneOf(all, found)) return false;
         } else {
-            for (size_t i = 0; i < kFilterElements.size(); ++i)
-                if (all.boxes[i] && !found(kFilterElements[i])) return false;
+            for (size_t i = 0; i < kElements.size(); ++i)
+                if (all.boxes[i] && !found(kElements[i])) return false;
         }
     }
     const ElementOption& none = (*this)[ElementOptionKind::None];
@@ -69,10 +69,9 @@ bool ElementOptions::passes(std::string_view e, AllElementsRule allRule) const {
 std::optional<std::array<bool, 5>> ElementBoxesOf(std::string_view text) {
     std::array<bool, 5> boxes{};
     for (const std::string& c : Utf8Characters(text)) {
-        size_t i = 0;
-        while (i < kFilterElements.size() && c != kFilterElements[i]) ++i;
-        if (i == kFilterElements.size()) return std::nullopt;
-        boxes[i] = true;
+        const int i = ElementIndex(c);
+        if (i < 0) return std::nullopt;
+        boxes[size_t(i)] = true;
     }
     return boxes;
 }

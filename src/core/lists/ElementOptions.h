@@ -2,15 +2,14 @@
 // The four element options of the two filter windows, each with a row of five element boxes 金 木 水 火 土:
 // A "第二个字五行限定", B "第三个字五行限定", C "所有的字必须带五行（含姓）", D "所有的字不能带五行（含姓）".
 // They read the stored element text of a name (per character, joined with "-") by its GBK bytes.
+#include "core/app/BabyProfile.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace seldora {
-
-// The five elements in the order the boxes show them.
-inline constexpr std::array<const char*, 5> kFilterElements = {"金", "木", "水", "火", "土"};
 
 enum class ElementOptionKind { Second, Third, All, None };
 inline constexpr std::array<ElementOptionKind, 4> kElementOptionKinds = {
@@ -21,7 +20,7 @@ const char* ElementOptionCaption(ElementOptionKind kind);
 
 struct ElementOption {
     bool ticked = false;
-    std::array<bool, 5> boxes{};  // ticked element boxes, in kFilterElements order
+    std::array<bool, 5> boxes{};  // ticked element boxes, in kElements order
     bool boxesEnabled = false;    // whether the boxes can be ticked now
 };
 

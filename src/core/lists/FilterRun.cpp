@@ -2,8 +2,8 @@
 
 #include "core/db/LikePattern.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace seldora {
 
@@ -46,7 +46,6 @@ FilterRun::FilterRun(NameDatabase& database, StoredNamesQuery query, Test keep)
 std::vector<NameRecord> FilterRun::step(int rows) {
     std::vector<NameRecord> kept;
     if (m_finished) return kept;
-    kept.reserve(static_cast<size_t>(std::clamp(m_total - m_examined, 0, rows)));
     // The statement takes turns with the other threads' database sequences.
     std::lock_guard guard(m_db.lock());
     for (int i = 0; i < rows; ++i) {
@@ -64,7 +63,6 @@ std::vector<NameRecord> FilterRun::step(int rows) {
 
 std::vector<NameRecord> FilterRun::runAll(const std::atomic<bool>* stop, int stepRows) {
     std::vector<NameRecord> kept;
-    kept.reserve(static_cast<size_t>(m_total - m_examined));
     while (!finished() && !(stop && *stop)) {
         std::vector<NameRecord> more = step(stepRows);
         kept.insert(kept.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

@@ -1,19 +1,14 @@
 #include "core/lists/FilterTables.h"
 
+#include "core/text/ReplaceAll.h"
+
 namespace seldora {
 
 namespace {
 
 // The tables keep line breaks as "<BR>"; a table cell shows one line.
 std::string OneLine(std::string_view text) {
-    std::string line;
-    for (size_t at = 0; at < text.size();) {
-        const size_t br = text.find("<BR>", at);
-        line.append(text.substr(at, br == std::string_view::npos ? std::string_view::npos : br - at));
-        if (br == std::string_view::npos) break;
-        line += ' ';
-        at = br + 4;
-    }
+    std::string line = ReplaceAll(std::string(text), "<BR>", " ");
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
 }

@@ -5,7 +5,8 @@
 
 namespace seldora {
 
-// The search engine's address (a setting of "services.ini") + "/s?q=" + the name's GBK bytes percent-encoded (张 → %D5%C5): an address carries no raw GBK.
+// The search engine's address (a setting of "services.ini") + "/s?q=" + the name's GBK bytes
+// percent-encoded (张 → %D5%C5): an address carries no raw GBK.
 std::string NameSearchAddress(std::string_view base, std::string_view name);
 
 } // namespace seldora

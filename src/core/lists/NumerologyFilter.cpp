@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 
 namespace seldora {
 
@@ -28,12 +29,18 @@ std::array<std::optional<int>, 5> StoredGrids(std::string_view text) {
 
 bool Accepted(const std::optional<int>& grid, const std::set<int>& list) { return grid && list.count(*grid); }
 
-} // namespace
+// The conditions read once for a run.
+struct AcceptedGrids {
+    ElementOptions elements;
+    std::set<int> person, earth, outer, total;
+    std::set<std::string> talents;
 
-AcceptedGrids::AcceptedGrids(const NumerologyFilterConditions& c)
-    : elements(c.elements), person(NumbersOfList(c.person)), earth(NumbersOfList(c.earth)),
-      outer(NumbersOfList(c.outer)), total(NumbersOfList(c.total)), talents(TitlesOfList(c.talents)) {}
+    explicit AcceptedGrids(const NumerologyFilterConditions& c)
+        : elements(c.elements), person(NumbersOfList(c.person)), earth(NumbersOfList(c.earth)),
+          outer(NumbersOfList(c.outer)), total(NumbersOfList(c.total)), talents(TitlesOfList(c.talents)) {}
+};
 
+// Whether a stored name passes: elements, the four grids, the three talents, the score.
 bool PassesNumerologyFilter(const NameRecord& r, const AcceptedGrids& a) {
     if (!a.elements.passes(r.elements, AllElementsRule::Any)) return false;
     const auto g = StoredGrids(r.grids);
@@ -48,6 +55,8 @@ bool PassesNumerologyFilter(const NameRecord& r, const AcceptedGrids& a) {
     if (!a.talents.count(ThreeTalentsTitle(grids))) return false;
     return r.score >= kNumerologyMinimumScore;
 }
+
+} // namespace
 
 FilterRun NumerologyFilterRun(NameDatabase& database, const std::string& surname,
                               const NumerologyFilterConditions& conditions) {

@@ -6,7 +6,6 @@
 #include "core/lists/FilterRun.h"
 #include "core/numerology/AcceptedLists.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,18 +22,6 @@ struct NumerologyFilterConditions {
     std::string total = kGoodNumbers45;
     std::string talents = kGoodTalents39;
 };
-
-// The conditions read once for a run.
-struct AcceptedGrids {
-    ElementOptions elements;
-    std::set<int> person, earth, outer, total;
-    std::set<std::string> talents;
-
-    explicit AcceptedGrids(const NumerologyFilterConditions& conditions);
-};
-
-// Whether a stored name passes: elements, the four grids, the three talents, the score.
-bool PassesNumerologyFilter(const NameRecord& record, const AcceptedGrids& accepted);
 
 FilterRun NumerologyFilterRun(NameDatabase& database, const std::string& surname,
                               const NumerologyFilterConditions& conditions);

@@ -6,7 +6,7 @@
 #include "core/text/Utf8.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 
 namespace seldora {
 
@@ -109,7 +109,10 @@ std::optional<double> ParseMinimumScore(std::string_view text) {
         while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
     }
     if (digits == 0 || i != t.size()) return std::nullopt;
-    return std::strtod(t.c_str(), nullptr);
+    // from_chars reads "92.5" the same in every locale; strtod would stop at the dot under a comma locale.
+    double value = 0;
+    std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), t.data() + t.size(), value);
+    return value;
 }
 
 int LeadingNumber(std::string_view text) {
@@ -143,10 +146,6 @@ int TotalStrokes(std::string_view t) {
         if (dash == std::string_view::npos) return sum;
         at = dash + 1;
     }
-}
-
-bool PassesSuperFilter(const NameRecord& record, const SuperFilterConditions& conditions) {
-    return Passes(record, conditions, FoldTyped(conditions));
 }
 
 FilterRun SuperFilterRun(NameDatabase& database, const std::string& surname, SuperFilterConditions conditions) {

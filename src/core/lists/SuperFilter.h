@@ -75,9 +75,6 @@ int SecondCharStrokes(std::string_view strokeText);
 int LastCharStrokes(std::string_view strokeText);
 int TotalStrokes(std::string_view strokeText);
 
-// Whether a stored name passes every ticked condition (not the score and mode, which the query applies).
-bool PassesSuperFilter(const NameRecord& record, const SuperFilterConditions& conditions);
-
 // A run over the stored names of `surname` (spaces removed by the caller).
 FilterRun SuperFilterRun(NameDatabase& database, const std::string& surname, SuperFilterConditions conditions);
 

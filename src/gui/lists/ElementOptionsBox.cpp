@@ -24,9 +24,10 @@ ElementOptionsBox::ElementOptionsBox(bool tickAllForAll, QWidget* parent)
             m_options.setTicked(kind, ticked, m_tickAllForAll);
             showOptions();
         });
-        for (size_t e = 0; e < kFilterElements.size(); ++e) {
-            auto* box = new QCheckBox(QString::fromUtf8(kFilterElements[e]));
-            box->setObjectName(QStringLiteral("五行%1%2").arg(kRowLetters[row], QString::fromUtf8(kFilterElements[e])));
+        for (size_t e = 0; e < kElements.size(); ++e) {
+            auto* box = new QCheckBox(QString::fromUtf8(kElements[e]));
+            box->setObjectName(
+                QStringLiteral("五行%1%2").arg(kRowLetters[row], QString::fromUtf8(kElements[e])));
             m_elementBoxes[row][e] = box;
             grid->addWidget(box, static_cast<int>(row), static_cast<int>(e) + 1);
             connect(box, &QCheckBox::toggled, this, [this, kind, e](bool ticked) { m_options[kind].boxes[e] = ticked; });
@@ -42,7 +43,7 @@ void ElementOptionsBox::showOptions() {
         const ElementOption& o = m_options[kind];
         const QSignalBlocker quiet(m_optionBoxes[row]);
         m_optionBoxes[row]->setChecked(o.ticked);
-        for (size_t e = 0; e < kFilterElements.size(); ++e) {
+        for (size_t e = 0; e < kElements.size(); ++e) {
             QCheckBox* box = m_elementBoxes[row][e];
             const QSignalBlocker quietBox(box);
             box->setChecked(o.boxes[e]);

@@ -18,7 +18,7 @@ public:
 
     const ElementOptions& options() const { return m_options; }
     QCheckBox* option(ElementOptionKind kind) const { return m_optionBoxes[static_cast<size_t>(kind)]; }
-    // The box of an element (index in kFilterElements) in an option's row.
+    // The box of an element (index in kElements) in an option's row.
     QCheckBox* elementBox(ElementOptionKind kind, size_t element) const {
         return m_elementBoxes[static_cast<size_t>(kind)][element];
     }

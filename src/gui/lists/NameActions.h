@@ -25,9 +25,9 @@ public:
     NameActions(MainWindow& window, ScoreReportService& reports, FavouritesService& favourites);
 
     // Joins a list to the actions: a double-click runs "名字评分" of `menu`, the right button pops up the
-    // menu of the list's window, and resting the mouse on a row shows the tones of its name. `source` is where other windows' actions find its selection; a list of
-    // the main window gives the page it sits on. The list leaves when it is destroyed, which is also when
-    // its window stops counting as open.
+    // menu of the list's window, and resting the mouse on a row shows the tones of its name. `source` is
+    // where other windows' actions find its selection; a list of the main window gives the page it sits on.
+    // The list leaves when it is destroyed, which is also when its window stops counting as open.
     void registerList(QAbstractItemView* list, int nameColumn, NameMenu menu, NameSource source,
                       int page = -1);
 

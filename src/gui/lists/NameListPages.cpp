@@ -1,7 +1,6 @@
 #include "gui/lists/NameListPages.h"
 
 #include "core/lists/GeneratedNames.h"
-#include "core/lists/ListExport.h"
 #include "core/text/Utf8.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
@@ -11,7 +10,7 @@
 #include "gui/lists/AttributeWindow.h"
 #include "gui/lists/FavouritesService.h"
 #include "gui/lists/FilterWindows.h"
-#include "gui/lists/ListContents.h"
+#include "gui/lists/ListButtons.h"
 #include "gui/lists/NameActions.h"
 #include "gui/numerology/NumerologyPages.h"
 #include "gui/numerology/ScoreReportService.h"
@@ -69,10 +68,7 @@ void AttachResultPage(MainWindow& window, int page, ResultList* list, const char
     // Any header click reloads by score; the clicked column plays no part.
     list->header()->setSectionsClickable(true);
     QObject::connect(list->header(), &QHeaderView::sectionClicked, list, reload);
-    QObject::connect(csv, &QPushButton::clicked, list,
-                     [&dialogs, list] { ExportList(dialogs, ContentsOf(*list), ExportFormat::Csv); });
-    QObject::connect(text, &QPushButton::clicked, list,
-                     [&dialogs, list] { ExportList(dialogs, ContentsOf(*list), ExportFormat::Text); });
+    ConnectExportButtons(dialogs, *list, csv, text);
     AddToButtonRow(window, page, filterButtons);
     AddToButtonRow(window, page, {sort, csv, text});
 }
@@ -136,12 +132,7 @@ void AttachNameLists(MainWindow& window) {
     ResultList* combinations = pages->combinationPage()->list();
     QPushButton* csv = Button("导出名字(电子表格)", "按钮组合模式导出名字");
     QPushButton* text = Button("导出名字(文本)", "按钮组合模式导出名字文本");
-    QObject::connect(csv, &QPushButton::clicked, combinations, [&dialogs, combinations] {
-        ExportList(dialogs, ContentsOf(*combinations), ExportFormat::Csv);
-    });
-    QObject::connect(text, &QPushButton::clicked, combinations, [&dialogs, combinations] {
-        ExportList(dialogs, ContentsOf(*combinations), ExportFormat::Text);
-    });
+    ConnectExportButtons(dialogs, *combinations, csv, text);
     AddToButtonRow(window, MainWindow::kCombinationPage, {csv, text, superFilter("按钮组合模式超级筛选")});
 
     QPushButton* attributes = Button("查看各名字五行属性", "按钮查看各名字五行属性");

@@ -32,9 +32,10 @@ struct Case {
 const std::string kEveryNumber = AllNumbersList();
 const std::string kEveryTitle = [] {
     std::string all;
-    for (const char* a : kFilterElements)
-        for (const char* b : kFilterElements)
-            for (const char* c : kFilterElements) all += std::string(a) + b + c + ",";
+    for (const char* a : kElements)
+        for (const char* b : kElements)
+            for (const char* c : kElements)
+                all += std::string(a) + b + c + ",";
     return all;
 }();
 

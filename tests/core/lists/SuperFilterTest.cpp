@@ -205,6 +205,9 @@ TEST(SuperFilterTexts, MinimumScoreIsADecimalNumber) {
     EXPECT_EQ(ParseMinimumScore("60"), 60.0);
     EXPECT_EQ(ParseMinimumScore(" 92.5 "), 92.5);
     EXPECT_EQ(ParseMinimumScore("-1"), -1.0);
+    EXPECT_EQ(ParseMinimumScore("+85"), 85.0);
+    EXPECT_EQ(ParseMinimumScore(".5"), 0.5);
+    EXPECT_EQ(ParseMinimumScore("5."), 5.0);
     for (const char* bad : {"", "abc", "60a", "6 0", ".", "1e3", "nan"})
         EXPECT_FALSE(ParseMinimumScore(bad)) << bad;
     EXPECT_EQ(MinimumScoreItems().front(), "0");
