@@ -5,6 +5,7 @@
 #include "core/chars/NameTones.h"
 #include "core/chars/Strokes.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/NameOrigins.h"
 #include "core/numerology/LuckLevel.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumberElement.h"
@@ -86,7 +87,10 @@ int Report(CliContext& ctx) {
     NameDatabase& db = ctx.database();
     const NumerologyTables tables(db);
     const std::string origin = SurnameOrigin(db, surname);
-    const WrittenScoreReport written = WriteScoreReport(tables, ctx.dataDir(), name, surname, origin);
+    // A poetry name ends its report with the clauses its characters were chosen from, as in the window.
+    const std::string clauses = NameOriginSection(NameOriginsOf(db, name));
+    const WrittenScoreReport written =
+        WriteScoreReport(tables, ctx.dataDir(), name, surname, origin, clauses);
     if (!written.written) throw CliError{"无法写入评分报告：" + ctx.dataDir().string()};
     ctx.print({{"name", name},
                {"surname", surname},

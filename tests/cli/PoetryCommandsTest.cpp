@@ -1,5 +1,11 @@
-// seldora-cli combine, poems and poetry-names over a temporary data root with the program's own poems.
+// seldora-cli combine, poems and poetry-names, and the report of a poetry name, over a temporary data root
+// with the program's own poems.
 #include "CliRun.h"
+#include "core/app/DataFolder.h"
+#include "core/app/Files.h"
+#include "core/db/NameDatabase.h"
+#include "core/generation/NameOrigins.h"
+#include "core/text/Gbk.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +60,26 @@ TEST_F(PoetryCommandsTest, PoetryNamesPairTheChosenCharacters) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(Column(run, "name"), (std::vector<std::string>{"李明明", "李明月", "李月明", "李月月"}));
     EXPECT_EQ(run.objects().at(0)["mode"], "诗词");
+}
+
+TEST_F(PoetryCommandsTest, TheReportOfAPoetryNameQuotesTheClausesItsCharactersCameFrom) {
+    ASSERT_EQ(Run({"init"}).code, 0);
+    {
+        NameDatabase db;
+        ASSERT_TRUE(db.open(DataDirOf(s_root->path()) / kDatabaseFileName));
+        ASSERT_TRUE(db.ensureNameOriginsTable());
+        ASSERT_TRUE(StoreNameOrigins(
+            db, "李明月", {{"明", "静夜思", "李白", "举头望明月"}, {"月", "静夜思", "李白", "床前明月光"}}));
+    }
+    const auto report = Run({"--json", "report", "李明月", "--surname", "李"}).objects().at(0);
+    const std::string page = FromGbk(ReadFileBytes(report["full_report"].get<std::string>()).value());
+    EXPECT_NE(page.find("举头望明月"), std::string::npos);
+    EXPECT_NE(page.find("床前明月光"), std::string::npos);
+
+    const auto plain = Run({"--json", "report", "李月明", "--surname", "李"}).objects().at(0);
+    EXPECT_EQ(FromGbk(ReadFileBytes(plain["full_report"].get<std::string>()).value()).find("静夜思"),
+              std::string::npos)
+        << "a name without origins has no such section";
 }
 
 TEST_F(PoetryCommandsTest, PoemsListPoetsTitlesAndOnePoemWithItsClauses) {
