@@ -60,12 +60,6 @@ int SignIndex(const std::string& name) {
     return -1;
 }
 
-int AnimalIndex(const std::string& name) {
-    for (size_t i = 0; i < kZodiacAnimals.size(); ++i)
-        if (name == kZodiacAnimals[i]) return int(i);
-    return -1;
-}
-
 } // namespace
 
 std::map<std::string, std::string> ParseGbkForm(std::string_view body) {
@@ -140,7 +134,8 @@ std::string StarMatchAnswer(const std::map<std::string, std::string>& form) {
 
 std::string ZodiacMatchAnswer(const std::map<std::string, std::string>& form) {
     const std::string mine = Field(form, "p5"), other = Field(form, "p6");
-    const int a = AnimalIndex(mine), b = AnimalIndex(other);
+    // 0-based; -1 for an unknown animal
+    const int a = ZodiacAnimalIndexOf(mine) - 1, b = ZodiacAnimalIndexOf(other) - 1;
     if (a < 0 || b < 0) return Page("<p>请选择生肖</p>");
     std::string verdict, reason;
     if ((a + b) % 12 == 1) {

@@ -226,17 +226,19 @@ ScoreReport BuildScoreReport(const NumerologyTables& tables, std::string_view fu
     const ReportBuilder b(tables, chars, family, report.grids);
     const std::string verdict(ClosingVerdict(report.score));
     const std::string score = std::to_string(report.score);
+    // Both pages open with the same character table and end with the same tones.
+    const std::string characters = b.characterTable(), tones = b.toneSection();
 
-    report.fullPage = Page(b.characterTable() + b.note() + b.gridSections(true) + b.talentsSection(report.talents) +
-                           b.suggestions() +
-                           Table(Row(Cell("<span class=\"note\">" + std::string(surnameOrigin) + "</span>"))) +
-                           Table(Row(Cell(Bold("总评及建议：") + "<br>" + verdict, "width=\"70%\"") +
-                                     Cell(Bold("姓名五格评分：") + "<span class=\"score\">" + score + "</span> 分",
-                                          "align=\"center\""))) +
-                           b.toneSection() + std::string(closingSection));
-    report.briefPage = Page(b.characterTable() +
-                            Table(Row(Cell(verdict + "<br>" + Bold("姓名五格评分：") + score + "分"))) +
-                            b.gridSections(false) + b.toneSection());
+    report.fullPage = Page(
+        characters + b.note() + b.gridSections(true) + b.talentsSection(report.talents) + b.suggestions() +
+        Table(Row(Cell("<span class=\"note\">" + std::string(surnameOrigin) + "</span>"))) +
+        Table(Row(Cell(Bold("总评及建议：") + "<br>" + verdict, "width=\"70%\"") +
+                  Cell(Bold("姓名五格评分：") + "<span class=\"score\">" + score + "</span> 分",
+                       "align=\"center\""))) +
+        tones + std::string(closingSection));
+    report.briefPage =
+        Page(characters + Table(Row(Cell(verdict + "<br>" + Bold("姓名五格评分：") + score + "分"))) +
+             b.gridSections(false) + tones);
     return report;
 }
 

@@ -28,13 +28,6 @@ template <typename W> W* Named(W* widget, const char* objectName) {
     return widget;
 }
 
-// Two-digit items from `first` to `last`, then the extra ones ("00" after "23" and "59").
-QStringList NumberItems(int first, int last, int width, QStringList extra = {}) {
-    QStringList items;
-    for (int i = first; i <= last; ++i) items << QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0'));
-    return items + extra;
-}
-
 QComboBox* Combo(const char* objectName, const QStringList& items, const QString& initial) {
     auto* combo = Named(new QComboBox, objectName);
     combo->addItems(items);

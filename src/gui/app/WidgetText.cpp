@@ -7,6 +7,13 @@
 
 namespace seldora::gui {
 
+QStringList NumberItems(int first, int last, int width, const QStringList& extra) {
+    QStringList items;
+    for (int i = first; i <= last; ++i)
+        items << QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0'));
+    return items + extra;
+}
+
 bool SetComboText(QComboBox* combo, const QString& text) {
     const int index = combo->findText(text, Qt::MatchExactly);
     if (index >= 0) {

@@ -1,7 +1,6 @@
 #include "gui/calendar/ElementChartView.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace seldora::gui {
 

@@ -2,6 +2,7 @@
 
 #include "core/numerology/NumerologyTables.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/WidgetText.h"
 #include "gui/chars/DictionaryWindow.h"
 #include "gui/chars/LocalPageBrowser.h"
 #include "gui/divination/LookupService.h"
@@ -24,9 +25,8 @@ QComboBox* NumberBox(const char* objectName, int first, int last, int width, boo
     combo->setObjectName(QString::fromUtf8(objectName));
     // Typed values are sent as they are, like the birth-date boxes of the profile.
     combo->setEditable(true);
-    for (int i = first; i <= last; ++i)
-        combo->addItem(QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0')));
-    if (zeroLast) combo->addItem(QStringLiteral("00"));
+    combo->addItems(
+        NumberItems(first, last, width, zeroLast ? QStringList{QStringLiteral("00")} : QStringList{}));
     combo->setCurrentText(initial);
     combo->setMinimumContentsLength(width + 1);
     return combo;

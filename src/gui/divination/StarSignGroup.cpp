@@ -1,6 +1,7 @@
 #include "gui/divination/StarSignGroup.h"
 
 #include "core/divination/StarSigns.h"
+#include "gui/app/WidgetText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,7 +15,7 @@ namespace {
 QComboBox* DateBox(const char* objectName, int first, int last, int width, const QString& initial, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::fromUtf8(objectName));
-    for (int i = first; i <= last; ++i) combo->addItem(QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0')));
+    combo->addItems(NumberItems(first, last, width));
     combo->setCurrentText(initial);
     return combo;
 }
