@@ -38,7 +38,7 @@ std::string ProfileText(const BabyProfile& p) {
     const nlohmann::json j = ProfileJson(p);
     std::ostringstream text;
     for (const auto& [key, value] : j.items())
-        text << key << ": " << (value.is_string() ? value.get<std::string>() : value.dump()) << "\n";
+        text << key << ": " << (value.is_string() ? value.get<std::string>() : JsonLine(value)) << "\n";
     std::string s = text.str();
     if (!s.empty()) s.pop_back();
     return s;

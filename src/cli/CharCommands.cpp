@@ -14,7 +14,7 @@ namespace {
 int Char(CliContext& ctx) {
     const auto inputs = ctx.inputs();
     if (inputs.empty()) throw CliError{"用法：char 张三丰 …"};
-    for (const auto& input : inputs) {
+    return ctx.answerEach(inputs, [&](const std::string& input) {
         for (const auto& c : Utf8Characters(input)) {
             if (Trim(c).empty()) continue;
             const int kangxi = KangxiStrokes(c);
@@ -33,8 +33,7 @@ int Char(CliContext& ctx) {
                        {"pinyin", pinyin}},
                       text.str());
         }
-    }
-    return 0;
+    });
 }
 
 } // namespace

@@ -92,11 +92,12 @@ int CliContext::answerEach(const std::vector<std::string>& inputs,
     int code = 0;
     for (const auto& input : inputs) {
         try {
+            if (!IsValidUtf8(input)) throw CliError{kNotUtf8 + WithInvalidUtf8Replaced(input)};
             answer(input);
         } catch (const CliError& e) {
             code = 2;
-            if (batch() && m_json) m_out << nlohmann::json{{"input", input}, {"error", e.message}}.dump() << "\n";
-            else m_err << e.message << "\n";
+            if (batch() && m_json) m_out << JsonLine({{"input", input}, {"error", e.message}}) << "\n";
+            else m_err << WithInvalidUtf8Replaced(e.message) << "\n";
         }
     }
     return code;
@@ -129,8 +130,12 @@ NameDatabase& CliContext::database() {
 }
 
 void CliContext::print(const nlohmann::json& object, const std::string& plain) {
-    if (m_json) m_out << object.dump() << "\n";
-    else m_out << plain << "\n";
+    if (m_json) m_out << JsonLine(object) << "\n";
+    else m_out << WithInvalidUtf8Replaced(plain) << "\n";
+}
+
+std::string JsonLine(const nlohmann::json& object) {
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace seldora::cli

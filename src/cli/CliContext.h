@@ -71,6 +71,14 @@ private:
     std::unique_ptr<NameDatabase> m_database;
 };
 
+// The refusal of an argument or input line that is not UTF-8; the text shown after it has U+FFFD in place
+// of the bad bytes.
+inline const std::string kNotUtf8 = "输入不是有效的 UTF-8 文本：";
+
+// One JSON object on one line; bytes that are not UTF-8 (from a file or an old database row) show as U+FFFD
+// instead of stopping the program.
+std::string JsonLine(const nlohmann::json& object);
+
 using CommandHandler = std::function<int(CliContext&)>;
 
 struct CliCommand {

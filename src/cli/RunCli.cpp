@@ -1,4 +1,5 @@
 #include "cli/CliContext.h"
+#include "core/text/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,7 +56,9 @@ bool TakesValueSomewhere(const std::vector<CliCommand>& commands, const std::str
 
 } // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const auto commands = AllCommands();
     // Global options may stand before the command words; the words are the first non-option arguments.
     std::vector<std::string> words, rest;
@@ -78,7 +81,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (version) {
         // Under --json the version is one JSON object like every other result.
-        out << (json ? nlohmann::json{{"version", kVersion}}.dump() : "seldora-cli " + std::string(kVersion)) << "\n";
+        out << (json ? JsonLine({{"version", kVersion}}) : "seldora-cli " + std::string(kVersion)) << "\n";
         return 0;
     }
     const CliCommand* command = FindCommand(commands, words);
@@ -94,7 +97,25 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         context.parse(*command);
         return command->run(context);
     } catch (const CliError& e) {
-        err << e.message << "\n";
+        err << WithInvalidUtf8Replaced(e.message) << "\n";
+        return 2;
+    }
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Every argument is checked before any work, so no message or JSON object can echo bytes that are not text.
+    for (const auto& a : args) {
+        if (IsValidUtf8(a)) continue;
+        err << kNotUtf8 << WithInvalidUtf8Replaced(a) << "\n";
+        return 2;
+    }
+    try {
+        return RunCommand(args, out, err);
+    } catch (const std::exception& e) {
+        // The last line of defence: a fault below must end in a message, never in an abort.
+        err << "命令未能完成：" << WithInvalidUtf8Replaced(e.what()) << "\n";
         return 2;
     }
 }

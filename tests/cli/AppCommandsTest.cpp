@@ -245,7 +245,7 @@ TEST(Commands, EachRefusesAnOptionItDoesNotReadAndAnEmptyDataRoot) {
 TEST(Commands, VersionIsOneLineOrUnderJsonOneObjectWhereverItStands) {
     const std::vector<std::vector<std::string>> plain = {{"--version"}, {"score", "欧阳明", "--version"}};
     const std::vector<std::vector<std::string>> json = {
-        {"--json", "--version"}, {"--version", "--json"}, {"--json", "score", "欧阳明", "--version", "x\xe9"}};
+        {"--json", "--version"}, {"--version", "--json"}, {"--json", "score", "欧阳明", "--version", "x"}};
     for (const auto& args : plain) {
         std::ostringstream out, err;
         EXPECT_EQ(cli::RunCli(args, out, err), 0);

@@ -1,5 +1,4 @@
 #include "FuzzEntries.h"
-#include "core/text/Utf8.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,12 +20,6 @@ void Require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "property broken: %s\n", what);
     std::abort();
-}
-
-bool ValidUtf8(std::string_view text) {
-    bool valid = true;
-    ForEachCodePoint(text, [&](char32_t cp) { valid = valid && cp != kInvalidCodePoint; });
-    return valid;
 }
 
 } // namespace seldora::fuzz

@@ -16,8 +16,6 @@ const std::vector<FuzzEntry>& FuzzEntries();
 
 // Aborts with the message when `holds` is false.
 void Require(bool holds, const char* what);
-// Whether every byte of the text belongs to a well-formed UTF-8 sequence.
-bool ValidUtf8(std::string_view text);
 
 void FuzzIniFile(std::string_view bytes);
 void FuzzPackedBlob(std::string_view bytes);

@@ -65,6 +65,24 @@ std::string EncodeUtf8(char32_t cp) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    bool valid = true;
+    ForEachCodePoint(text, [&](char32_t cp) { valid = valid && cp != kInvalidCodePoint; });
+    return valid;
+}
+
+std::string WithInvalidUtf8Replaced(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        if (DecodeUtf8(text, pos) == kInvalidCodePoint) out += "\uFFFD";
+        else out.append(text.substr(start, pos - start));
+    }
+    return out;
+}
+
 std::vector<std::string> Utf8Characters(std::string_view text) {
     std::vector<std::string> chars;
     size_t pos = 0;

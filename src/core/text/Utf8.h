@@ -18,6 +18,12 @@ template <typename F> void ForEachCodePoint(std::string_view text, F&& f) {
     while (pos < text.size()) f(DecodeUtf8(text, pos));
 }
 
+// Whether every byte of the text belongs to a well-formed UTF-8 sequence.
+bool IsValidUtf8(std::string_view text);
+
+// The text with every malformed byte shown as U+FFFD, so it can be echoed back to the user.
+std::string WithInvalidUtf8Replaced(std::string_view text);
+
 // The text cut into its characters, each as its own UTF-8 string.
 std::vector<std::string> Utf8Characters(std::string_view text);
 

@@ -8,7 +8,7 @@ namespace seldora::fuzz {
 
 void FuzzChineseCharacters(std::string_view bytes) {
     const std::string picked = ExtractChineseCharacters(bytes);
-    Require(ValidUtf8(picked), "the picked characters are valid UTF-8");
+    Require(IsValidUtf8(picked), "the picked characters are valid UTF-8");
     Require(picked.size() <= bytes.size(), "picking never adds bytes");
     size_t from = 0;
     for (const std::string& character : Utf8Characters(picked)) {

@@ -5,6 +5,7 @@
 #include "cli/ProfileOptions.h"
 #include "core/app/ProfileSave.h"
 #include "core/divination/DateTimeText.h"
+#include "core/text/Utf8.h"
 
 #include <filesystem>
 #include <sstream>
@@ -69,6 +70,7 @@ void Command(const std::vector<std::string>& words, bool json, const std::vector
     const int code = cli::RunCli(line, out, err);
     Require(code == 0 || code == 2, "a command ends with 0 or 2");
     Require(code == 0 || !err.str().empty(), "a refusal says why");
+    Require(IsValidUtf8(out.str()) && IsValidUtf8(err.str()), "whatever it is given, it prints only UTF-8");
     if (!json) return;
     std::istringstream lines(out.str());
     for (std::string printed; std::getline(lines, printed);)

@@ -6,10 +6,10 @@
 namespace seldora::fuzz {
 
 void FuzzGbk(std::string_view bytes) {
-    Require(ValidUtf8(FromGbk(bytes)), "decoded GBK is valid UTF-8");
+    Require(IsValidUtf8(FromGbk(bytes)), "decoded GBK is valid UTF-8");
     const std::string gbk = ToGbk(bytes);
-    Require(ValidUtf8(FromGbk(gbk)), "converted text decodes to valid UTF-8");
-    if (ValidUtf8(bytes)) {
+    Require(IsValidUtf8(FromGbk(gbk)), "converted text decodes to valid UTF-8");
+    if (IsValidUtf8(bytes)) {
         Require(FromGbk(gbk) == bytes, "valid UTF-8 comes back from GB18030 unchanged");
         if (IsGbkHanziText(bytes))
             Require(gbk.size() == 2 * Utf8Length(bytes), "GBK Chinese characters take two bytes each");

@@ -1,6 +1,7 @@
 // Every cut of a service's answer, fed what the network edge hands over: any bytes read as GBK. Every
 // text that reaches a box, a page or a JSON line is valid UTF-8.
 #include "FuzzEntries.h"
+#include "core/text/Utf8.h"
 #include "core/divination/OnlineLookups.h"
 #include "core/text/Gbk.h"
 
@@ -9,7 +10,7 @@ namespace seldora::fuzz {
 namespace {
 
 void RequireUtf8(std::string_view text) {
-    Require(ValidUtf8(text), "a cut text is valid UTF-8");
+    Require(IsValidUtf8(text), "a cut text is valid UTF-8");
 }
 
 } // namespace

@@ -31,12 +31,12 @@ bool HasSpace(const std::string& clause) {
 } // namespace
 
 void FuzzPoemClauses(std::string_view bytes) {
-    const bool validInput = ValidUtf8(bytes);
+    const bool validInput = IsValidUtf8(bytes);
     const std::vector<std::string> clauses = PoemClauses(bytes);
     for (const std::string& clause : clauses) {
         Require(!HasSeparator(clause, validInput), "no clause holds a separator or a line break");
         if (validInput) {
-            Require(ValidUtf8(clause), "the clauses of valid UTF-8 are valid UTF-8");
+            Require(IsValidUtf8(clause), "the clauses of valid UTF-8 are valid UTF-8");
             Require(!HasSpace(clause), "no clause of valid UTF-8 holds a space");
         }
     }
