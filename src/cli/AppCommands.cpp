@@ -150,19 +150,25 @@ int ThemeList(CliContext& ctx) {
 } // namespace
 
 void AddAppCommands(std::vector<CliCommand>& commands) {
-    commands.push_back({{"init"}, "init                      prepare the data folder", Init});
-    commands.push_back({{"profile", "show"}, "profile show              print the saved baby profile", ProfileShow});
-    commands.push_back({{"profile", "save"},
-                        "profile save [--surname 张] [--length 三字] [--gender 男] [--birth 2014-01-01T01:01] "
-                        "[--fixed 2:玉 | --no-fixed] [--elements 金水] [--auto-favourable | --no-auto-favourable] "
-                        "[--rule23 | --no-rule23]",
-                        ProfileSave,
-                        {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements"},
-                        {"--auto-favourable", "--no-auto-favourable", "--rule23", "--no-rule23", "--no-fixed"}});
-    commands.push_back({{"initial-data"}, "initial-data              rebuild the database at the next start, keeping the profile",
-                        InitialData});
-    commands.push_back({{"themes"}, "themes                    list the colour themes and their weakest text contrast",
-                        ThemeList});
+    commands.push_back(OptionsOnly({{"init"}, "init                      prepare the data folder", Init}));
+    commands.push_back(OptionsOnly(
+        {{"profile", "show"}, "profile show              print the saved baby profile", ProfileShow}));
+    commands.push_back(OptionsOnly(
+        {{"profile", "save"},
+         "profile save [--surname 张] [--length 三字] [--gender 男] [--birth 2014-01-01T01:01] "
+         "[--fixed 2:玉 | --no-fixed] [--elements 金水] [--auto-favourable | --no-auto-favourable] "
+         "[--rule23 | --no-rule23]",
+         ProfileSave,
+         {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements"},
+         {"--auto-favourable", "--no-auto-favourable", "--rule23", "--no-rule23", "--no-fixed"}}));
+    commands.push_back(
+        OptionsOnly({{"initial-data"},
+                     "initial-data              rebuild the database at the next start, keeping the profile",
+                     InitialData}));
+    commands.push_back(
+        OptionsOnly({{"themes"},
+                     "themes                    list the colour themes and their weakest text contrast",
+                     ThemeList}));
 }
 
 } // namespace seldora::cli

@@ -3,6 +3,7 @@
 #include "core/app/DataFolder.h"
 #include "core/app/EmbeddedData.h"
 #include "core/app/SettingsFile.h"
+#include "core/chars/CanonicalHan.h"
 #include "core/db/NameDatabase.h"
 #include "core/text/Utf8.h"
 
@@ -41,17 +42,19 @@ void CliContext::parse(const CliCommand& command) {
     for (size_t i = 0; i < m_args.size(); ++i) {
         const std::string& a = m_args[i];
         if (a.size() <= 2 || a.rfind("--", 0) != 0) {
-            m_positional.push_back(a);
+            m_positional.push_back(CanonicalHan(a));
         } else if (Contains(command.options, a) || Contains(kGlobalOptions, a)) {
             if (i + 1 >= m_args.size()) throw CliError{"选项缺少取值：" + a};
             if (HasControlCharacter(m_args[i + 1])) throw CliError{a + " 的取值不能包含换行等控制字符"};
-            m_options[a] = m_args[++i];
+            m_options[a] = CanonicalHan(m_args[++i]);
         } else if (Contains(command.flags, a) || Contains(kGlobalFlags, a)) {
             m_options[a] = "";
         } else {
             throw CliError{"未知选项：" + a};
         }
     }
+    if (!command.takesArguments && !m_positional.empty())
+        throw CliError{"多余的参数：" + m_positional.front()};
     if (auto root = option("--data-root"); root && root->empty()) throw CliError{"--data-root 不能为空"};
     m_json = m_options.count("--json") > 0;
 }
@@ -80,7 +83,7 @@ std::vector<std::string> CliContext::inputs() const {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) lines.push_back(line);
+            if (!line.empty()) lines.push_back(CanonicalHan(line));
         }
         return lines;
     }

@@ -87,7 +87,15 @@ struct CliCommand {
     CommandHandler run;
     std::vector<std::string> options = {}; // "--name value" options the command reads
     std::vector<std::string> flags = {};   // "--name" switches the command reads
+    bool takesArguments = true;            // whether it reads positional arguments
 };
+
+// A command that reads only options: an argument beside them is a mistake (often a forgotten option name),
+// refused before any work.
+inline CliCommand OptionsOnly(CliCommand command) {
+    command.takesArguments = false;
+    return command;
+}
 
 // Options every command accepts.
 inline const std::vector<std::string> kGlobalOptions = {"--data-root"};

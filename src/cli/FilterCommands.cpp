@@ -41,15 +41,17 @@ ElementOptions ElementOptionsOf(const CliContext& ctx) {
 }
 
 StrokeRange RangeOption(const CliContext& ctx, const std::string& name, int limit) {
-    StrokeRange range;
     const auto text = ctx.option(name);
-    if (!text) return range;
+    if (!text) return {};
     const size_t dash = text->find('-');
     const auto low = WholeNumber(Trim(text->substr(0, dash)));
     const auto high = dash == std::string::npos ? std::nullopt : WholeNumber(Trim(text->substr(dash + 1)));
     if (!low || !high || *low < 1 || *low > limit || *high < 1 || *high > limit)
         throw CliError{name + " 应为 最小-最大，取 1 到 " + std::to_string(limit) + " 之间的整数"};
-    return {true, *low, *high};
+    const StrokeRange range{true, *low, *high};
+    if (const std::string problem = StrokeRangeProblem(range); !problem.empty())
+        throw CliError{name + "：" + problem};
+    return range;
 }
 
 void ReadStrokes(const CliContext& ctx, SuperFilterConditions& c) {
@@ -115,19 +117,15 @@ int Filter(CliContext& ctx) {
 
 std::string NumberListOption(const CliContext& ctx, const std::string& name) {
     const std::string list = ctx.option(name).value_or(kGoodNumbers45);
-    std::vector<std::string> rejected;
-    NumbersOfList(list, &rejected);
-    if (!rejected.empty()) throw CliError{name + " 应为以逗号分隔的数字，不认识：" + rejected.front()};
+    if (const auto invalid = FirstInvalidNumber(list))
+        throw CliError{name + " 应为以逗号分隔的 1 到 81 之间的数字，不认识：" + *invalid};
     return list;
 }
 
 std::string TalentListOption(const CliContext& ctx) {
     const std::string list = ctx.option("--talents").value_or(kGoodTalents39);
-    for (const std::string& title : TitlesOfList(list)) {
-        const auto boxes = ElementBoxesOf(title);
-        if (!boxes || Utf8Length(title) != 3)
-            throw CliError{"--talents 应为以逗号分隔的三才（如 木火土），不认识：" + title};
-    }
+    if (const auto invalid = FirstInvalidTalent(list))
+        throw CliError{"--talents 应为以逗号分隔的三才（如 木火土），不认识：" + *invalid};
     return list;
 }
 
@@ -153,24 +151,26 @@ void AddFilterCommands(std::vector<CliCommand>& commands) {
                                               "--pinyin",        "--contains",       "--second-char",
                                               "--third-char"};
     for (const ElementFlag& f : kElementFlags) filterOptions.push_back(f.option);
-    commands.push_back({{"filter"},
-                        "filter --surname 张 [--min-score 60] [--mode-only 经典|高分|明星|诗词|组合] "
-                        "[--second-element 金水] [--third-element …] [--all-elements …] [--no-elements …] "
-                        "[--strokes plain|kangxi --second-strokes 5-10 --third-strokes 5-10 --total-strokes 20-30] "
-                        "[--second-pinyin li] [--third-pinyin …] [--pinyin …] [--pleasing-tones] [--contains 字] "
-                        "[--second-char 字 | --third-char 字]",
-                        Filter,
-                        filterOptions,
-                        {"--pleasing-tones"}});
+    commands.push_back(OptionsOnly(
+        {{"filter"},
+         "filter --surname 张 [--min-score 60] [--mode-only 经典|高分|明星|诗词|组合] "
+         "[--second-element 金水] [--third-element …] [--all-elements …] [--no-elements …] "
+         "[--strokes plain|kangxi --second-strokes 5-10 --third-strokes 5-10 --total-strokes 20-30] "
+         "[--second-pinyin li] [--third-pinyin …] [--pinyin …] [--pleasing-tones] [--contains 字] "
+         "[--second-char 字 | --third-char 字]",
+         Filter,
+         filterOptions,
+         {"--pleasing-tones"}}));
     std::vector<std::string> numerologyOptions = {"--surname", "--person", "--earth", "--outer", "--total",
                                                   "--talents"};
     for (const ElementFlag& f : kElementFlags) numerologyOptions.push_back(f.option);
-    commands.push_back({{"numerology-filter"},
-                        "numerology-filter --surname 张 [--person 1,3,…] [--earth …] [--outer …] [--total …] "
-                        "[--talents 木火土,…] [--second-element 金水] [--third-element …] [--all-elements …] "
-                        "[--no-elements …]",
-                        NumerologyFilter,
-                        numerologyOptions});
+    commands.push_back(
+        OptionsOnly({{"numerology-filter"},
+                     "numerology-filter --surname 张 [--person 1,3,…] [--earth …] [--outer …] [--total …] "
+                     "[--talents 木火土,…] [--second-element 金水] [--third-element …] [--all-elements …] "
+                     "[--no-elements …]",
+                     NumerologyFilter,
+                     numerologyOptions}));
 }
 
 } // namespace seldora::cli

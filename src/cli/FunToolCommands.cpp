@@ -59,9 +59,10 @@ std::string IsoDate(int year, int month, int day) {
 int Conceive(CliContext& ctx) {
     static const char* usage = "conceive 年龄(18-45) 小王子|小公主 [--name 名字]";
     ExpectPositionals(ctx, 2, usage);
-    const std::string& age = ctx.positional()[0];
+    // The chart reads the age as the window's list offers it ("21", never "021").
+    const std::string age =
+        std::to_string(IntIn(ctx.positional()[0], kConceptionFirstAge, kConceptionLastAge, "年龄(虚岁)"));
     const std::string& wish = ctx.positional()[1];
-    IntIn(age, kConceptionFirstAge, kConceptionLastAge, "年龄(虚岁)");
     const auto advice = AdviseConception(age, wish);
     if (!advice) throw CliError{"想要的宝宝应为 小王子 或 小公主：" + wish};
     const std::string text = MonthsAdvice(ctx.option("--name").value_or(""), age, wish);
@@ -124,7 +125,6 @@ int AlmanacFestivalsCommand(CliContext& ctx) {
 }
 
 int ZodiacYearsCommand(CliContext& ctx) {
-    ExpectPositionals(ctx, 0, "zodiac-years");
     if (ctx.json()) {
         for (int year = kZodiacTableFirstYear; year <= kZodiacTableLastYear; ++year) {
             const int branch = ZodiacBranchOfYear(year);
@@ -156,7 +156,8 @@ void AddFunToolCommands(std::vector<CliCommand>& commands) {
                         AlmanacDaysCommand, {"--month"}});
     commands.push_back({{"almanac", "festivals"}, "almanac festivals 2016   the festivals of a year",
                         AlmanacFestivalsCommand});
-    commands.push_back({{"zodiac-years"}, "zodiac-years   the years 1900-2103 under their animals", ZodiacYearsCommand});
+    commands.push_back(OptionsOnly(
+        {{"zodiac-years"}, "zodiac-years   the years 1900-2103 under their animals", ZodiacYearsCommand}));
     commands.push_back({{"fortune"}, "fortune 狗   the 2016 fortune of an animal", FortuneCommand});
 }
 

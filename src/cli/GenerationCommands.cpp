@@ -2,10 +2,12 @@
 // best: every high-score name of the profile at once, best first;
 // nickname: the pet names of the nickname window; english: the English names of the English-name window.
 #include "cli/CliContext.h"
-#include "cli/ProfileOptions.h"
 #include "cli/NameRows.h"
+#include "cli/ProfileOptions.h"
 #include "core/app/BabyProfile.h"
+#include "core/app/DataFolder.h"
 #include "core/app/ProfileSave.h"
+#include "core/app/SettingsFile.h"
 #include "core/db/NameDatabase.h"
 #include "core/generation/BestNames.h"
 #include "core/generation/EnglishNames.h"
@@ -25,14 +27,19 @@ GenerationMode ModeOf(const std::string& text) {
     throw CliError{"--mode 应为 经典、高分 或 明星"};
 }
 
+// The gender of --gender, else of the saved profile: a run never guesses whose names it makes.
+std::string GenderFor(CliContext& ctx) {
+    if (auto gender = ctx.option("--gender")) return *gender;
+    const auto stored = ReadStoredProfile(ctx.dataDir() / kSettingsFileName);
+    if (stored && !stored->gender.empty()) return stored->gender;
+    throw CliError{"请用 --gender 男|女 给出宝宝的性别（尚未保存宝宝信息）"};
+}
+
 // The profile of the options, refused where the window's save refuses it (without writing anything).
-BabyProfile ProfileFrom(const CliContext& ctx) {
+BabyProfile ProfileFrom(CliContext& ctx) {
     BabyProfile p;
     const ProfileHooks hooks = DefaultProfileHooks();
     p.surname = ApplySurnameElements(p, ctx.option("--surname").value_or(""), hooks.charElement);
-    const std::string gender = ctx.option("--gender").value_or("男");
-    if (gender != "男" && gender != "女") throw CliError{"性别应为 男 或 女"};
-    p.boy = gender == "男";
     if (auto length = ctx.option("--length")) p.nameLength = *length;
     if (auto fixed = ctx.option("--fixed")) ApplyFixed(p, *fixed);
     if (auto elements = ctx.option("--elements")) ApplyElements(p, *elements);
@@ -42,6 +49,9 @@ BabyProfile ProfileFrom(const CliContext& ctx) {
     if (!refusal) refusal = CheckProfileFields(p);
     if (!refusal) refusal = CheckElementCount(p);
     if (refusal) throw CliError{refusal->message};
+    const std::string gender = GenderFor(ctx);
+    if (gender != "男" && gender != "女") throw CliError{"性别应为 男 或 女"};
+    p.boy = gender == "男";
     return p;
 }
 
@@ -77,7 +87,6 @@ int Generate(CliContext& ctx) {
 }
 
 int Best(CliContext& ctx) {
-    if (!ctx.positional().empty()) throw CliError{"best 不接受其它参数：" + ctx.positional().front()};
     const BabyProfile profile = ProfileFrom(ctx);
     const GenerationSettings settings = SettingsFrom(profile);
     const int minScore =
@@ -156,25 +165,28 @@ int English(CliContext& ctx) {
 } // namespace
 
 void AddGenerationCommands(std::vector<CliCommand>& commands) {
-    commands.push_back({{"generate"},
-                        "generate --mode 经典|高分|明星 --surname 李 --gender 男|女 --length 二字|三字|四字 "
-                        "[--fixed 3:玉] [--elements 金水] [--attempts N] [--seed S]",
-                        Generate,
-                        {"--mode", "--surname", "--gender", "--length", "--fixed", "--elements", "--attempts", "--seed"}});
-    commands.push_back({{"best"},
-                        "best --surname 李 --gender 男|女 --length 二字|三字|四字 [--elements 金水] [--fixed 3:玉] "
-                        "[--min N] [--limit N] [--store]",
-                        Best,
-                        {"--surname", "--gender", "--length", "--elements", "--fixed", "--min", "--limit"},
-                        {"--store"}});
-    commands.push_back({{"nickname"},
-                        "nickname --surname 张 (--pattern AA|小A|A儿 [--seed S] | --judge 小可爱)",
-                        Nickname,
-                        {"--surname", "--pattern", "--seed", "--judge"}});
-    commands.push_back({{"english"},
-                        "english --surname 张 --given 美丽 --gender 男|女",
-                        English,
-                        {"--surname", "--given", "--gender"}});
+    commands.push_back(OptionsOnly(
+        {{"generate"},
+         "generate --mode 经典|高分|明星 --surname 李 --gender 男|女 --length 二字|三字|四字 "
+         "[--fixed 3:玉] [--elements 金水] [--attempts N] [--seed S]",
+         Generate,
+         {"--mode", "--surname", "--gender", "--length", "--fixed", "--elements", "--attempts", "--seed"}}));
+    commands.push_back(OptionsOnly(
+        {{"best"},
+         "best --surname 李 --gender 男|女 --length 二字|三字|四字 [--elements 金水] [--fixed 3:玉] "
+         "[--min N] [--limit N] [--store]",
+         Best,
+         {"--surname", "--gender", "--length", "--elements", "--fixed", "--min", "--limit"},
+         {"--store"}}));
+    commands.push_back(
+        OptionsOnly({{"nickname"},
+                     "nickname --surname 张 (--pattern AA|小A|A儿 [--seed S] | --judge 小可爱)",
+                     Nickname,
+                     {"--surname", "--pattern", "--seed", "--judge"}}));
+    commands.push_back(OptionsOnly({{"english"},
+                                    "english --surname 张 --given 美丽 --gender 男|女",
+                                    English,
+                                    {"--surname", "--given", "--gender"}}));
 }
 
 } // namespace seldora::cli

@@ -51,10 +51,15 @@ int Export(CliContext& ctx) {
     if (out.empty()) throw CliError{"请用 --out 指定导出文件"};
     const std::vector<NameRecord> records = StoredNames(ctx);
     const ListContents list = ListOfRecords(records, ctx.option("--mode") == "高分");
-    const std::string problem =
+    const ExportOutcome outcome =
         WriteExport(out, list, format == "csv" ? ExportFormat::Csv : ExportFormat::Text);
-    if (!problem.empty()) throw CliError{"导出失败：" + problem};
-    ctx.print({{"file", out}, {"rows", records.size()}}, "导出成功：" + out);
+    if (!outcome.problem.empty()) throw CliError{"导出失败：" + outcome.problem};
+    const std::string file = outcome.file.string();
+    if (outcome.leftOut > 0) ctx.err() << ExportDoneMessage(outcome) << "\n";
+    ctx.print({{"file", file},
+               {"rows", records.size() - static_cast<size_t>(outcome.leftOut)},
+               {"left_out", outcome.leftOut}},
+              "导出成功：" + file);
     return 0;
 }
 
@@ -152,26 +157,27 @@ int FavouritesRemoveAll(CliContext& ctx) {
 
 void AddListCommands(std::vector<CliCommand>& commands) {
     const std::vector<std::string> listOptions = {"--surname", "--mode", "--sort"};
-    commands.push_back({{"names"},
-                        "names --surname 张 [--mode 经典|高分|组合|明星|诗词] [--sort score]",
-                        Names,
-                        listOptions});
+    commands.push_back(OptionsOnly({{"names"},
+                                    "names --surname 张 [--mode 经典|高分|组合|明星|诗词] [--sort score]",
+                                    Names,
+                                    listOptions}));
     std::vector<std::string> exportOptions = listOptions;
     exportOptions.insert(exportOptions.end(), {"--format", "--out"});
-    commands.push_back({{"export"},
-                        "export --surname 张 [--mode …] [--sort score] --format csv|txt --out FILE",
-                        Export,
-                        exportOptions});
+    commands.push_back(
+        OptionsOnly({{"export"},
+                     "export --surname 张 [--mode …] [--sort score] --format csv|txt --out FILE",
+                     Export,
+                     exportOptions}));
     commands.push_back(
         {{"favourites", "add"}, "favourites add NAME… --surname 张", FavouritesAdd, {"--surname"}});
-    commands.push_back(
-        {{"favourites", "list"}, "favourites list [--surname 张]", FavouritesList, {"--surname"}});
+    commands.push_back(OptionsOnly(
+        {{"favourites", "list"}, "favourites list [--surname 张]", FavouritesList, {"--surname"}}));
     commands.push_back(
         {{"favourites", "remove"}, "favourites remove NAME [--surname 张]", FavouritesRemove, {"--surname"}});
-    commands.push_back({{"favourites", "remove-all"},
-                        "favourites remove-all --surname 张",
-                        FavouritesRemoveAll,
-                        {"--surname"}});
+    commands.push_back(OptionsOnly({{"favourites", "remove-all"},
+                                    "favourites remove-all --surname 张",
+                                    FavouritesRemoveAll,
+                                    {"--surname"}}));
 }
 
 } // namespace seldora::cli

@@ -40,6 +40,8 @@ void ExpectPositionals(CliContext& ctx, size_t count, const std::string& usage) 
 // The session for this call: "services.ini" of the data folder, or --services for every service.
 LookupSession OpenSession(CliContext& ctx) {
     ServicesConfig config = LoadServicesConfig(ctx.dataDir());
+    for (const std::string& problem : config.problems)
+        ctx.err() << problem << "\n";
     if (const auto address = ctx.option("--services")) {
         std::string base = *address;
         if (!base.starts_with("http://") && !base.starts_with("https://"))

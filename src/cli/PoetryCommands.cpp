@@ -49,7 +49,6 @@ std::string DynastyChoices() {
 }
 
 int Poems(CliContext& ctx) {
-    if (!ctx.positional().empty()) throw CliError{"poems 不读位置参数"};
     const auto dynasty = ctx.option("--dynasty");
     const std::string poet = ctx.option("--poet").value_or("");
     const std::string title = ctx.option("--title").value_or("");
@@ -90,12 +89,13 @@ int Poems(CliContext& ctx) {
 
 void AddPoetryCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"combine"}, "combine --surname 王 \"明 亮,abc\"", Combine, {"--surname"}});
-    commands.push_back({{"poems"},
-                        "poems --dynasty 唐|全部|… | --poet 李白 [--title 静夜思] | --title 静夜思",
-                        Poems,
-                        {"--dynasty", "--poet", "--title"}});
     commands.push_back(
-        {{"poetry-names"}, "poetry-names --surname 李 --chars 明月", PoetryNames, {"--surname", "--chars"}});
+        OptionsOnly({{"poems"},
+                     "poems --dynasty 唐|全部|… | --poet 李白 [--title 静夜思] | --title 静夜思",
+                     Poems,
+                     {"--dynasty", "--poet", "--title"}}));
+    commands.push_back(OptionsOnly(
+        {{"poetry-names"}, "poetry-names --surname 李 --chars 明月", PoetryNames, {"--surname", "--chars"}}));
 }
 
 } // namespace seldora::cli

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace seldora::services {
 
@@ -219,8 +220,25 @@ int FoldedNumber(std::string_view digits) {
     return folded == 0 ? 80 : folded;
 }
 
+// The number page's layout with a refusal where the verdict stands, so the form shows why.
+std::string NumberRefusal(const std::string& word) {
+    return Page(
+        "<table><tr><td>您分析的号码：<span class=\"red\">" + HtmlEscape(word) +
+        "</span></td></tr><tr><td><span>号码吉凶分析：号码中没有数字，无法分析，请重新输入。</span></td></tr>"
+        "<tr><td><span>主人个性分析：</span></td></tr></table>");
+}
+
+// A whole number of decimal digits and nothing else.
+std::optional<int> WholeNumberField(const std::string& text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 std::string NumberAnswer(const std::map<std::string, std::string>& form) {
     const std::string word = Field(form, "word");
+    if (word.find_first_of("0123456789") == std::string::npos) return NumberRefusal(word);
     const int number = FoldedNumber(word);
     const LuckLevel level = LuckLevelOf(number);
     const std::string verdict(LuckLevelText(level));
@@ -237,10 +255,13 @@ std::string NumberAnswer(const std::map<std::string, std::string>& form) {
 
 std::string BoyOrGirlAnswer(const std::map<std::string, std::string>& form) {
     const std::string name = Field(form, "mqname");
-    int age = 0, month = 0;
-    const std::string ageText = Field(form, "nn"), monthText = Field(form, "yue");
-    std::from_chars(ageText.data(), ageText.data() + ageText.size(), age);
-    std::from_chars(monthText.data(), monthText.data() + monthText.size(), month);
+    const auto ageValue = WholeNumberField(Field(form, "nn")),
+               monthValue = WholeNumberField(Field(form, "yue"));
+    if (!ageValue || !monthValue)
+        return Page(
+            "<p><font color=\"#0000FF\">" + HtmlEscape(name) +
+            "</font>您好：<br>请填写岁数（18至45）和受孕月份（1至12）。</font><br><br>仅供娱乐。</p>");
+    const int age = *ageValue, month = *monthValue;
     const auto sex = ConceptionChart(age, month);
     const std::string answer = !sex ? "不在清宫图所列范围内（18至45岁，1至12月）"
                                : *sex == BabySex::Boy ? "男孩" : "女孩";

@@ -2,7 +2,9 @@
 #include "CliRun.h"
 #include "core/app/Files.h"
 #include "core/db/NameDatabase.h"
+#include "core/lists/Favourites.h"
 #include "core/lists/ListExport.h"
+#include "core/text/Gbk.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -89,10 +91,23 @@ TEST_F(ListCommandsTest, ExportWritesTheBytesOfTheListThatNamesShows) {
               ExportBytes(ListOfRecords(db.namesOfSurname("张", "", NameDatabase::Order::Stored), false),
                           ExportFormat::Text));
 
+    // The message names the file written, the extension it was given included.
+    EXPECT_EQ(Run({"export", "--surname", "张", "--format", "txt", "--out", text.string()}).out,
+              "导出成功：" + (m_root / "out.txt").string() + "\n");
+
+    // A folder is refused, and nothing is written beside it.
+    fs::create_directory(m_root / "folder");
+    for (const std::string out : {(m_root / "folder").string(), (m_root / "folder").string() + "/"}) {
+        const CliRun refused = Run({"export", "--surname", "张", "--format", "csv", "--out", out});
+        EXPECT_EQ(refused.code, 2) << out;
+        EXPECT_EQ(refused.err.rfind("导出失败：请给出文件名，不能导出到文件夹", 0), 0u) << refused.err;
+    }
+    EXPECT_FALSE(fs::exists(m_root / "folder.csv"));
+
     // A file that cannot be written is a failure, not a success.
     fs::create_directory(m_root / "taken.csv");
     const CliRun failed =
-        Run({"export", "--surname", "张", "--format", "csv", "--out", (m_root / "taken.csv").string()});
+        Run({"export", "--surname", "张", "--format", "csv", "--out", (m_root / "taken").string()});
     EXPECT_EQ(failed.code, 2);
     EXPECT_EQ(failed.err.rfind("导出失败：", 0), 0u) << failed.err;
     EXPECT_EQ(Run({"export", "--surname", "张", "--format", "xls", "--out", csv.string()}).code, 2);
@@ -106,9 +121,14 @@ TEST_F(ListCommandsTest, FavouritesAddListAndRemoveByTheirOwnText) {
     EXPECT_EQ(added.objects()[0]["file"], "zhāng sān fēng .htm");
     EXPECT_TRUE(fs::exists(dataDir() / "自选列表" / "zhāng sān fēng .htm"));
     EXPECT_EQ(Run({"favourites", "add", "张叁", "--surname", "张"}).out, "名字  张叁  加入成功！\n");
-    ASSERT_EQ(Run({"favourites", "add", "O'明", "--surname", "O'"}).code, 0);
-    ASSERT_EQ(Run({"favourites", "add", "%明", "--surname", "%"}).code, 0);
-    ASSERT_EQ(Run({"favourites", "add", "_亮", "--surname", "_"}).code, 0);
+    {
+        // Keys with the filter's special characters, as an older version could store them.
+        NameDatabase db;
+        ASSERT_TRUE(db.open(dataDir() / "newdata.dll"));
+        FavouriteStore store(db, dataDir());
+        for (const std::string name : {"O'明", "%明", "_亮"})
+            ASSERT_TRUE(store.add(name, "x ", "page").ok) << name;
+    }
 
     const auto listed = Run({"--json", "favourites", "list", "--surname", "张"}).objects();
     ASSERT_EQ(listed.size(), 3u);
@@ -147,4 +167,27 @@ TEST_F(ListCommandsTest, ABatchAddThatPartlyFailsSaysSoAndExits2) {
     EXPECT_EQ(Run({"favourites", "add", "--surname", "张"}).code, 2);
     EXPECT_EQ(Run({"favourites", "add", "张三"}).code, 2);
     EXPECT_EQ(Run({"favourites", "remove-all"}).code, 2);
+    // No frozen report for a text that is no name of the family.
+    for (const auto& [name, error] : std::vector<std::pair<std::string, std::string>>{
+             {"abc", "名字只能由汉字组成"}, {"王小明", "名字应以姓氏“张”开头"}, {"张䶮", "GBK 无法表示"}}) {
+        const CliRun refused = Run({"favourites", "add", name, "--surname", "张"});
+        EXPECT_EQ(refused.code, 2) << name;
+        EXPECT_NE(refused.err.find(error), std::string::npos) << refused.err;
+    }
+    EXPECT_FALSE(fs::exists(dataDir() / "自选列表" / "wáng xiǎo míng .htm"));
+}
+
+TEST_F(ListCommandsTest, ANameGbkCannotHoldIsLeftOutOfTheExportWithAMessage) {
+    NameDatabase db;
+    ASSERT_TRUE(db.open(dataDir() / "newdata.dll"));
+    db.storeNameRecord({"张䶮", "张", "高分", "zhāng yǎn ", "火-土", "7-20", "11-20", "12,31,21,2,31", 80});
+    const fs::path csv = m_root / "gbk.csv";
+    const CliRun run = Run({"--json", "export", "--surname", "张", "--format", "csv", "--out", csv.string()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.objects()[0]["left_out"], 1);
+    EXPECT_NE(run.err.find("1 个名字含 GBK 无法表示的字，未导出"), std::string::npos) << run.err;
+    const auto bytes = ReadFileBytes(csv);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(GbkHoldsText(FromGbk(*bytes)));
+    EXPECT_EQ(FromGbk(*bytes).find("张䶮"), std::string::npos);
 }

@@ -124,7 +124,7 @@ TEST_F(PoetryCommandsTest, Refusals) {
         {{"poems", "--dynasty", "秦朝"}, "--dynasty 应为 全部、先秦"},
         {{"poems", "--dynasty", "唐", "--poet", "李白"}, "--dynasty 不能与 --poet、--title 同用"},
         {{"poems", "--poet", "李白", "--title", "没有这首诗"}, "没有找到这首诗词"},
-        {{"poems", "李白"}, "poems 不读位置参数"},
+        {{"poems", "李白"}, "多余的参数：李白"},
     };
     for (const Case& c : cases) {
         const CliRun run = Run(c.args);

@@ -232,6 +232,41 @@ TEST_F(FilterWindowsTest, TheNumerologyFilterStartsFromTheDesignListsAndCounts) 
     EXPECT_TRUE(m_window->isVisible());
 }
 
+// A range whose ends are the wrong way round, or a grid list the filter cannot read, is refused with a
+// message instead of listing nothing or leaving entries out without a word.
+TEST_F(FilterWindowsTest, ReversedRangesAndUnreadableGridListsAreRefusedWithAMessage) {
+    SuperFilterWindow* filter = FilterWindowsOf(*m_window)->openSuperFilter();
+    in<QRadioButton>(filter, "简体笔画")->click();
+    in<QCheckBox>(filter, "第二个字笔画数范围")->click();
+    in<QComboBox>(filter, "组合框筛选设置最小笔画数1")->setCurrentText(QStringLiteral("12"));
+    in<QComboBox>(filter, "组合框筛选设置最大笔画数1")->setCurrentText(QStringLiteral("8"));
+    in<QPushButton>(filter, "确定")->click();
+    EXPECT_FALSE(filter->running());
+    EXPECT_EQ(filter->list()->rowCount(), 0);
+    EXPECT_EQ(m_dialogs.messages.back().text, "最小值不能大于最大值");
+    Close(filter);
+
+    NumerologyFilterWindow* numerology = FilterWindowsOf(*m_window)->openNumerologyFilter();
+    const std::vector<std::pair<NumerologyFilterWindow::Box, std::string>> bad = {
+        {NumerologyFilterWindow::kPerson, "人格须为以逗号分隔的 1 到 81 之间的数字，不认识：abc"},
+        {NumerologyFilterWindow::kTotal, "总格须为以逗号分隔的 1 到 81 之间的数字，不认识：abc"},
+        {NumerologyFilterWindow::kTalents, "三才须为以逗号分隔的三才（如 木火土），不认识：abc"},
+    };
+    for (const auto& [box, message] : bad) {
+        const QString kept = numerology->box(box)->text();
+        numerology->box(box)->setText(QStringLiteral("abc,100,-5"));
+        in<QPushButton>(numerology, "数理筛选")->click();
+        EXPECT_FALSE(numerology->running());
+        EXPECT_EQ(numerology->list()->rowCount(), 0);
+        EXPECT_EQ(m_dialogs.messages.back().text, message);
+        numerology->box(box)->setText(kept);
+    }
+    numerology->box(NumerologyFilterWindow::kEarth)->setText(QStringLiteral("5,82"));
+    in<QPushButton>(numerology, "数理筛选")->click();
+    EXPECT_EQ(m_dialogs.messages.back().text, "地格须为以逗号分隔的 1 到 81 之间的数字，不认识：82");
+    Close(numerology);
+}
+
 TEST_F(FilterWindowsTest, NumberTablesTickByGroupAndOverwriteTheirBox) {
     QLineEdit earth;
     earth.setText(QStringLiteral("3,"));

@@ -1,18 +1,20 @@
+#include "gui/divination/LunarClockWindow.h"
 #include "core/divination/RecordingPlatform.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/app/QtDialogs.h"
 #include "gui/app/Session.h"
 #include "gui/divination/AnalogClockView.h"
 #include "gui/divination/LunarClockCardPage.h"
 #include "gui/divination/LunarClockTaskPage.h"
 #include "gui/divination/LunarClockTimePage.h"
 #include "gui/divination/LunarClockTool.h"
-#include "gui/divination/LunarClockWindow.h"
 #include "gui/divination/MonthCalendarView.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -128,6 +130,34 @@ TEST(LunarClockWindow, RestReminderAfterFiftyMinutes) {
     EXPECT_TRUE(f.window->taskPage()->tasks().restOn());
     f.click("开始执行设定事务");
     EXPECT_FALSE(f.window->taskPage()->tasks().restOn());
+}
+
+// With the desktop's own dialogs: a reminder box left open stops nothing, and the next one opens beside it.
+TEST(LunarClockWindow, OpenRemindersLetTheClockAndTheTasksGoOn) {
+    TestApplication();
+    RecordingPlatform platform{DateTime{2016, 2, 6, 3, 0, 0}};
+    gui::QtDialogs dialogs;
+    gui::LunarClockWindow window(platform, dialogs);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    dialogs.setParent(&window);
+    window.findChild<QCheckBox*>(Q("定时提醒保护视力"))->setChecked(true);
+    window.findChild<QPushButton*>(Q("开始执行设定事务"))->click();
+    auto openBoxes = [&] {
+        int n = 0;
+        for (QMessageBox* box : window.findChildren<QMessageBox*>())
+            n += box->isVisible() ? 1 : 0;
+        return n;
+    };
+    for (int reminder = 1; reminder <= 2; ++reminder) {
+        for (int i = 0; i < 50 * 60; ++i) {
+            platform.advance(1);
+            window.tick(); // returns at once even with a reminder open
+        }
+        EXPECT_EQ(openBoxes(), reminder);
+    }
+    for (QMessageBox* box : window.findChildren<QMessageBox*>())
+        EXPECT_FALSE(box->isModal());
 }
 
 TEST(Session, ATestRunNeverGetsTheSystemPlatform) {

@@ -207,3 +207,22 @@ TEST(StandInAnswers, FormParsingAndNumberFolding) {
     EXPECT_EQ(services::FoldedNumber("12345"), 2345 % 80);
     EXPECT_EQ(services::FoldedNumber(""), 80);
 }
+
+// A number without digits and an empty or non-numeric age or month are refused in the place the form's
+// cut shows, never read as 80 凶 or "0岁0月受孕".
+TEST(StandInAnswers, InputWithoutANumberIsRefusedWhereTheFormLooks) {
+    for (const char* word : {"", "abc", "一二三"}) {
+        const auto texts = CutNumberAnalysis(services::NumberAnswer({{"word", word}}));
+        EXPECT_EQ(texts[1], "号码吉凶分析：号码中没有数字，无法分析，请重新输入。") << word;
+        EXPECT_EQ(texts[1].find("80"), std::string::npos);
+    }
+    for (const auto& [age, month] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""}, {"25", ""}, {"", "3"}, {"abc", "3"}, {"25", "3月"}}) {
+        const std::string text = CutBoyOrGirl(services::BoyOrGirlAnswer({{"nn", age}, {"yue", month}}));
+        EXPECT_NE(text.find("请填写岁数（18至45）和受孕月份（1至12）"), std::string::npos)
+            << age << "/" << month;
+        EXPECT_EQ(text.find("受孕，结果为"), std::string::npos) << text;
+    }
+    EXPECT_NE(CutBoyOrGirl(services::BoyOrGirlAnswer({{"nn", "25"}, {"yue", "3"}})).find("25岁3月受孕"),
+              std::string::npos);
+}

@@ -30,8 +30,9 @@ int ElementIndex(const std::string& element) {
 } // namespace
 
 std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
-                                const std::map<std::string, std::string>& surnameReadings) {
-    std::string kangxi, plain, traditional, element, readings, surnames;
+                                const std::map<std::string, std::string>& surnameReadings,
+                                const UnihanData& unihan) {
+    std::string kangxi, plain, traditional, element, readings, surnames, compatibility;
     for (const auto& [cp, f] : facts) {
         if (f.kangxi.count > 0 && f.kangxi.count < 256) {
             ct::PutU32(kangxi, cp);
@@ -69,6 +70,12 @@ std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
         PutShortText(surnames, surname);
         PutShortText(surnames, reading);
     }
+    for (const auto& [cp, entry] : unihan.entries()) {
+        const auto target = ParseCodePoints(entry.compatibilityVariant);
+        if (target.size() != 1) continue;
+        ct::PutU32(compatibility, cp);
+        ct::PutU32(compatibility, target[0]);
+    }
     std::string blob(ct::kMagic);
     ct::PutU32(blob, ct::kVersion);
     AddSection(blob, ct::Section::Kangxi, kangxi);
@@ -77,6 +84,7 @@ std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
     AddSection(blob, ct::Section::Element, element);
     AddSection(blob, ct::Section::Readings, readings);
     AddSection(blob, ct::Section::SurnameReadings, surnames);
+    AddSection(blob, ct::Section::Compatibility, compatibility);
     return blob;
 }
 

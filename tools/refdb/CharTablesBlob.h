@@ -8,7 +8,9 @@
 namespace refdb {
 
 // `surnameReadings`: surname -> reading with spaced syllables (data/pinyin/surname-readings.tsv).
+// `unihan`: its compatibility ideographs and the characters they stand for.
 std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
-                                const std::map<std::string, std::string>& surnameReadings);
+                                const std::map<std::string, std::string>& surnameReadings,
+                                const UnihanData& unihan);
 
 } // namespace refdb

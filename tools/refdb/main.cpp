@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     if (sources.wubi.empty()) std::fprintf(stderr, "refdb: warning: no Wubi table, 字典.wubi stays empty\n");
     const auto facts = BuildCharFacts(sources);
     const auto surnameReadings = PairsFromRows(ReadTableFile(data / "pinyin/surname-readings.tsv"));
-    if (!seldora::WriteFileAtomically(out / "chartables.bin", BuildCharTablesBlob(facts, surnameReadings)))
+    if (!seldora::WriteFileAtomically(out / "chartables.bin",
+                                      BuildCharTablesBlob(facts, surnameReadings, unihan)))
         return Fail("cannot write chartables.bin");
 
     if (!WriteReportNotes(ReadRecordFile(data / "numerology/notes.rec"), out, &error)) return Fail(error);

@@ -10,6 +10,9 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void message(const std::string& text, const std::string& title = {}) = 0;
+    // A message that does not wait for its OK: the caller goes on at once (a clock keeps ticking) and several
+    // may be open together; where nothing waits anyway, an ordinary message.
+    virtual void notice(const std::string& text, const std::string& title) { message(text, title); }
     // A message with the warning icon; where there are no icons, an ordinary message.
     virtual void warning(const std::string& text, const std::string& title) { message(text, title); }
     // OK/Cancel; true for OK.

@@ -4,6 +4,7 @@
 #include "core/app/SettingsFile.h"
 #include "core/calendar/BirthMoment.h"
 #include "core/calendar/DateTime.h"
+#include "core/chars/Strokes.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
@@ -18,6 +19,13 @@ bool IsListedNumber(const std::string& text, size_t digits, int low, int high) {
         if (c < '0' || c > '9') return false;
     const int value = std::stoi(text);
     return value >= low && value <= high;
+}
+
+// The first character of the text that has no Kangxi stroke count (〇), "" when every one has.
+std::string CharacterWithoutStrokes(std::string_view text) {
+    for (const std::string& c : Utf8Characters(text))
+        if (KangxiStrokes(c) == 0) return c;
+    return "";
 }
 
 } // namespace
@@ -49,8 +57,13 @@ std::optional<ProfileRefusal> CheckNameCharacters(const BabyProfile& p) {
     if (surnameBytes < 2) return ProfileRefusal{"请输入姓氏", ProfileField::Surname};
     // Strokes, elements and grids exist only for the Chinese characters GBK holds.
     if (!IsGbkHanziText(p.surname)) return ProfileRefusal{"姓氏只能填写汉字", ProfileField::Surname};
+    if (const std::string c = CharacterWithoutStrokes(p.surname); !c.empty())
+        return ProfileRefusal{"“" + c + "”没有康熙笔画数，不能用作姓氏", ProfileField::Surname};
     if (p.fixedEnabled && (GbkLength(p.fixedCharacter) != 2 || !IsGbkHanziText(p.fixedCharacter)))
         return ProfileRefusal{"勾选自定义某字时，请输入一个汉字", ProfileField::FixedCharacter};
+    if (p.fixedEnabled && KangxiStrokes(p.fixedCharacter) == 0)
+        return ProfileRefusal{"“" + p.fixedCharacter + "”没有康熙笔画数，不能用于取名",
+                              ProfileField::FixedCharacter};
     return std::nullopt;
 }
 

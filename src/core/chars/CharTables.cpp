@@ -39,8 +39,12 @@ std::unique_ptr<CharTables> CharTables::parse(std::string_view blob) {
             break;
         }
         case ct::Section::Traditional:
-            for (size_t i = 0; i + 8 <= s.size(); i += 8) t->m_traditional[ct::GetU32(s, i)] = ct::GetU32(s, i + 4);
+        case ct::Section::Compatibility: {
+            auto& map = id == ct::Section::Traditional ? t->m_traditional : t->m_canonical;
+            for (size_t i = 0; i + 8 <= s.size(); i += 8)
+                map[ct::GetU32(s, i)] = ct::GetU32(s, i + 4);
             break;
+        }
         case ct::Section::Element:
             for (size_t i = 0; i + 5 <= s.size(); i += 5) {
                 const char32_t cp = ct::GetU32(s, i);
@@ -77,6 +81,11 @@ std::unique_ptr<CharTables> CharTables::parse(std::string_view blob) {
 char32_t CharTables::traditional(char32_t cp) const {
     auto it = m_traditional.find(cp);
     return it == m_traditional.end() ? cp : it->second;
+}
+
+char32_t CharTables::canonical(char32_t cp) const {
+    auto it = m_canonical.find(cp);
+    return it == m_canonical.end() ? cp : it->second;
 }
 
 int CharTables::element(char32_t cp) const {

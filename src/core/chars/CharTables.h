@@ -27,6 +27,9 @@ public:
     int element(char32_t cp) const;
     // The readings joined by ",", the name reading first; "" when unknown.
     std::string_view readings(char32_t cp) const;
+    // The character a compatibility ideograph stands for (U+F92C -> 郎), the code point itself otherwise:
+    // Unicode's canonical form of a Chinese character.
+    char32_t canonical(char32_t cp) const;
     // The reading of a surname with spaced syllables ("yù chí"); "" when it has none of its own.
     std::string_view surnameReading(std::string_view surname) const;
 
@@ -48,7 +51,7 @@ private:
     std::vector<int8_t> m_element = std::vector<int8_t>(kLast - kFirst + 1, -1);
     std::unordered_map<char32_t, uint8_t> m_kangxiOther, m_plainOther;
     std::unordered_map<char32_t, int8_t> m_elementOther;
-    std::unordered_map<char32_t, char32_t> m_traditional;
+    std::unordered_map<char32_t, char32_t> m_traditional, m_canonical;
     std::unordered_map<char32_t, std::string_view> m_readings;
     std::unordered_map<std::string_view, std::string_view> m_surnames;
     size_t m_kangxiEntries = 0, m_plainEntries = 0;

@@ -39,17 +39,7 @@ int PlainStrokes(const CharTables& tables, std::string_view text) {
 }
 
 std::string ToTraditional(const CharTables& tables, std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    while (pos < text.size()) {
-        const size_t start = pos;
-        const char32_t cp = DecodeUtf8(text, pos);
-        const char32_t t = cp == kInvalidCodePoint ? cp : tables.traditional(cp);
-        if (t == cp || t == kInvalidCodePoint) out.append(text.substr(start, pos - start));
-        else out += EncodeUtf8(t);
-    }
-    return out;
+    return MapCodePoints(text, [&](char32_t cp) { return tables.traditional(cp); });
 }
 
 int KangxiStrokes(std::string_view character) { return KangxiStrokes(CharTables::embedded(), character); }

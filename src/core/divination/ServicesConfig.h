@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace seldora {
 
@@ -17,6 +18,8 @@ inline constexpr const char* kDefaultSearchEngine = "https://www.baidu.com";
 struct ServicesConfig {
     std::array<std::string, 4> bases{kAutoAddress, kAutoAddress, kAutoAddress, kAutoAddress}; // by Service
     std::string searchEngine = kDefaultSearchEngine;
+    // A message for each line that is neither `auto` nor an http(s) address; that line keeps its default.
+    std::vector<std::string> problems;
 
     const std::string& base(Service service) const { return bases[size_t(service)]; }
     bool anyAuto() const;
@@ -27,7 +30,9 @@ struct ServicesConfig {
 const char* ServiceKey(Service service); // "HoroscopeService" …
 
 // Reads "services.ini" from `dataDir`, writing it with the defaults first when it is missing; keys that
-// are missing or empty keep their default. A base address loses a trailing "/".
+// are missing or empty keep their default. `auto` may be written in any case; any other value must be an
+// http:// or https:// address, else the line keeps its default and a problem names it (a bare word would
+// otherwise become a host name to look up). A base address loses a trailing "/".
 ServicesConfig LoadServicesConfig(const std::filesystem::path& dataDir);
 
 } // namespace seldora

@@ -1,12 +1,15 @@
 #include "core/generation/CharacterPairs.h"
 
+#include "core/chars/CanonicalHan.h"
 #include "core/chars/NamePinyin.h"
+#include "core/chars/Strokes.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
 namespace seldora {
 
-std::string ExtractChineseCharacters(std::string_view text) {
+std::string ExtractChineseCharacters(std::string_view typed) {
+    const std::string text = CanonicalHan(typed);
     std::string out;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -15,8 +18,9 @@ std::string ExtractChineseCharacters(std::string_view text) {
         // A half-width sign turned full width is still no Chinese character, so only the Chinese
         // characters themselves need a look: those GBK holds (the ones a name can be scored with).
         if (!IsGbkHanzi(cp)) continue;
-        const std::string_view character = text.substr(start, pos - start);
-        if (HasReading(character)) out += character;
+        const std::string_view character = std::string_view(text).substr(start, pos - start);
+        // A name is scored by the strokes of its characters: one without a count (〇) cannot be part of it.
+        if (HasReading(character) && KangxiStrokes(character) > 0) out += character;
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "core/chars/NamePinyin.h"
 #include "core/db/LikePattern.h"
 #include "core/numerology/ScoreReport.h"
+#include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
 #include <mutex>
@@ -93,15 +94,12 @@ bool FavouriteStore::ensureFolder(std::string& error) {
 }
 
 std::string FavouriteStore::chooseFileName(const std::string& key, const std::string& pinyin) {
-    // Names that read alike (张三, 张叁) would share one file; each keeps its own, a name added again
-    // reuses its own.
+    // A name added again keeps its own file. Names that read alike (张三, 张叁) would share one file;
+    // each gets one no other row names.
+    if (const std::string own = fileOf(key); IsPlainFileName(own)) return own;
     for (int n = 1;; ++n) {
         const std::string file = FavouriteFileName(pinyin, n);
-        const auto owners = Column(m_db.query("SELECT DISTINCT 名字 FROM 自选列表 WHERE 文件名 = ?", {file}));
-        bool foreign = false;
-        for (const auto& owner : owners)
-            foreign = foreign || owner != key;
-        if (!foreign) return file;
+        if (m_db.query("SELECT 1 FROM 自选列表 WHERE 文件名 = ? LIMIT 1", {file}).rows.empty()) return file;
     }
 }
 
@@ -117,7 +115,10 @@ FavouriteOutcome FavouriteStore::add(const std::string& name, const std::string&
     std::lock_guard guard(m_db.lock());
     out.fileName = chooseFileName(out.key, pinyin);
     SqliteTransaction transaction(m_db.connection());
-    if (!m_db.execute("INSERT INTO 自选列表(名字,文件名) VALUES (?,?)", {out.key, out.fileName})) {
+    // One row a name: a name added again replaces its row (and its file below), so no older row can point
+    // at a stale report.
+    if (!m_db.execute("DELETE FROM 自选列表 WHERE 名字 = ?", {out.key}) ||
+        !m_db.execute("INSERT INTO 自选列表(名字,文件名) VALUES (?,?)", {out.key, out.fileName})) {
         out.error = "无法写入数据库：" + m_db.lastError();
         return out;
     }
@@ -177,10 +178,27 @@ FavouriteOutcome AddFavourite(FavouriteStore& store, const NumerologyTables& tab
                               const std::string& name, const std::string& surname,
                               const std::string& surnameOrigin) {
     const std::string fullName = RemoveSpaces(name);
-    const WrittenScoreReport report = WriteScoreReport(tables, dataDir, fullName, surname, surnameOrigin);
     FavouriteOutcome out;
+    // A frozen report of a text that is no name of this family would be kept, and shown, as if it were one.
+    if (!IsGbkHanziText(fullName)) {
+        out.error = "名字只能由汉字组成";
+        return out;
+    }
+    if (!GbkHoldsText(fullName)) {
+        out.error = "名字含 GBK 无法表示的字，评分报告无法保存";
+        return out;
+    }
+    if (Utf8Length(fullName) < 2) {
+        out.error = "名字至少要有两个字";
+        return out;
+    }
+    if (fullName.size() <= surname.size() || fullName.rfind(surname, 0) != 0) {
+        out.error = "名字应以姓氏“" + surname + "”开头";
+        return out;
+    }
+    const WrittenScoreReport report = WriteScoreReport(tables, dataDir, fullName, surname, surnameOrigin);
     if (!report.written) {
-        out.error = Utf8Length(fullName) < 2 ? "名字至少要有两个字" : "评分报告无法写入数据文件夹";
+        out.error = "评分报告无法写入数据文件夹";
         return out;
     }
     const auto page = ReadFileBytes(report.fullPage);

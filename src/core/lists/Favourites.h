@@ -49,8 +49,8 @@ public:
     std::filesystem::path pageOf(const std::string& key);
 
     // Stores a favourite with `reportPage` (GBK bytes) as its frozen report. A name that reads like another
-    // favourite gets a file of its own; adding the same name again replaces its own file. The row and
-    // the file are written together: when either fails, neither is kept.
+    // favourite gets a file of its own; adding the same name again replaces its own row and file. The row
+    // and the file are written together: when either fails, neither is kept.
     FavouriteOutcome add(const std::string& name, const std::string& pinyin, std::string_view reportPage);
     // Deletes every row of the key and its report file.
     FavouriteOutcome remove(const std::string& key);

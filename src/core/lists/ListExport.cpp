@@ -121,23 +121,39 @@ const char* ExportFilter(ExportFormat format) {
     return format == ExportFormat::Csv ? "*.csv" : "*.txt";
 }
 
-std::string WriteExport(const std::string& path, const ListContents& list, ExportFormat format) {
-    std::filesystem::path target(path);
-    if (target.extension().empty()) target += format == ExportFormat::Csv ? ".csv" : ".txt";
+ExportOutcome WriteExport(const std::string& path, const ListContents& list, ExportFormat format) {
+    ExportOutcome out;
     std::error_code error;
-    if (WriteFileAtomically(target, ExportBytes(list, format), &error)) return {};
-    return FileErrorText(error) + "（" + target.string() + "）";
+    if (path.empty() || path.back() == '/' || std::filesystem::is_directory(path, error)) {
+        out.problem = "请给出文件名，不能导出到文件夹：" + path;
+        return out;
+    }
+    out.file = path;
+    if (out.file.extension().empty()) out.file += format == ExportFormat::Csv ? ".csv" : ".txt";
+    ListContents written = list;
+    std::erase_if(written.rows, [](const std::vector<std::string>& row) {
+        return row.size() > 1 && !GbkHoldsText(row[1]);
+    });
+    out.leftOut = static_cast<int>(list.rows.size() - written.rows.size());
+    if (!WriteFileAtomically(out.file, ExportBytes(written, format), &error))
+        out.problem = FileErrorText(error) + "（" + out.file.string() + "）";
+    return out;
+}
+
+std::string ExportDoneMessage(const ExportOutcome& outcome) {
+    if (outcome.leftOut == 0) return "导出成功　　";
+    return "导出成功，" + std::to_string(outcome.leftOut) + " 个名字含 GBK 无法表示的字，未导出";
 }
 
 bool ExportList(Dialogs& dialogs, const ListContents& list, ExportFormat format) {
     const auto path = dialogs.saveFile(kExportDialogTitle, {}, ExportFilter(format));
     if (!path || path->empty()) return false;
-    const std::string problem = WriteExport(*path, list, format);
-    if (!problem.empty()) {
-        dialogs.message("导出失败：" + problem, "特别提示");
+    const ExportOutcome outcome = WriteExport(*path, list, format);
+    if (!outcome.problem.empty()) {
+        dialogs.message("导出失败：" + outcome.problem, "特别提示");
         return false;
     }
-    dialogs.message("导出成功　　", "特别提示");
+    dialogs.message(ExportDoneMessage(outcome), "特别提示");
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/app/Dialogs.h"
 #include "core/db/NameRecord.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,19 @@ const char* ExportFilter(ExportFormat format);
 // Returns whether a file was written (a cancelled dialog writes and says nothing).
 bool ExportList(Dialogs& dialogs, const ListContents& list, ExportFormat format);
 
-// Writes the export to `path` (the format's extension added when the name has none); "" on success,
-// otherwise the reason.
-std::string WriteExport(const std::string& path, const ListContents& list, ExportFormat format);
+// What writing an export did: the file written, the names left out because GBK (the files' encoding, the
+// one their readers open them with) cannot hold one of their characters, and the reason when nothing was
+// written.
+struct ExportOutcome {
+    std::filesystem::path file;
+    int leftOut = 0;
+    std::string problem;
+};
+
+// Writes the export to `path`, the format's extension added when the name has none; a folder is refused.
+ExportOutcome WriteExport(const std::string& path, const ListContents& list, ExportFormat format);
+// What the user is told after a written export.
+std::string ExportDoneMessage(const ExportOutcome& outcome);
 
 // "复制名字": per row two spaces before each of 名字, 汉字五行, 汉字笔画, 康熙笔画, 五格 and 评分, then CR
 // LF.

@@ -58,6 +58,17 @@ bool PassesNumerologyFilter(const NameRecord& r, const AcceptedGrids& a) {
 
 } // namespace
 
+std::string NumerologyFilterProblem(const NumerologyFilterConditions& c) {
+    const std::pair<const char*, const std::string*> grids[] = {
+        {"人格", &c.person}, {"地格", &c.earth}, {"外格", &c.outer}, {"总格", &c.total}};
+    for (const auto& [label, list] : grids)
+        if (const auto invalid = FirstInvalidNumber(*list))
+            return std::string(label) + "须为以逗号分隔的 1 到 81 之间的数字，不认识：" + *invalid;
+    if (const auto invalid = FirstInvalidTalent(c.talents))
+        return "三才须为以逗号分隔的三才（如 木火土），不认识：" + *invalid;
+    return "";
+}
+
 FilterRun NumerologyFilterRun(NameDatabase& database, const std::string& surname,
                               const NumerologyFilterConditions& conditions) {
     return FilterRun(database, StoredNamesQuery{surname, std::nullopt, std::nullopt},

@@ -23,6 +23,10 @@ struct NumerologyFilterConditions {
     std::string talents = kGoodTalents39;
 };
 
+// Why the boxes cannot run, naming the box and the entry it does not read; "" when they can. A list the
+// filter cannot read would otherwise leave its entries out without a word.
+std::string NumerologyFilterProblem(const NumerologyFilterConditions& conditions);
+
 FilterRun NumerologyFilterRun(NameDatabase& database, const std::string& surname,
                               const NumerologyFilterConditions& conditions);
 

@@ -115,6 +115,10 @@ std::optional<double> ParseMinimumScore(std::string_view text) {
     return value;
 }
 
+std::string StrokeRangeProblem(const StrokeRange& range) {
+    return range.ticked && range.minimum > range.maximum ? kReversedRange : "";
+}
+
 int LeadingNumber(std::string_view text) {
     int n = 0;
     for (char ch : text) {

@@ -40,6 +40,10 @@ struct StrokeRange {
     int maximum = 10;
 };
 
+// The refusal of a ticked range whose ends are the wrong way round; "" for a range that can match.
+inline constexpr const char* kReversedRange = "最小值不能大于最大值";
+std::string StrokeRangeProblem(const StrokeRange& range);
+
 struct PinyinCondition {
     bool ticked = false;
     std::string text; // as typed; spaces, case, tone marks and the spelling of ü do not matter

@@ -1,6 +1,9 @@
 #include "core/numerology/AcceptedLists.h"
 
+#include "core/app/BabyProfile.h"
 #include "core/text/Utf8.h"
+
+#include <algorithm>
 
 #include <cctype>
 
@@ -16,6 +19,15 @@ template <typename F> void ForEachEntry(std::string_view list, F&& f) {
         f(Trim(list.substr(at, end - at)));
         at = end + 1;
     }
+}
+
+// The first non-empty entry, as typed, that `valid` refuses.
+template <typename F> std::optional<std::string> FirstEntryNot(std::string_view list, F&& valid) {
+    std::optional<std::string> invalid;
+    ForEachEntry(list, [&](const std::string& entry) {
+        if (!invalid && !entry.empty() && !valid(entry)) invalid = entry;
+    });
+    return invalid;
 }
 
 } // namespace
@@ -48,14 +60,28 @@ std::optional<int> WholeNumber(std::string_view text) {
     return n;
 }
 
-std::set<int> NumbersOfList(std::string_view list, std::vector<std::string>* rejected) {
+std::set<int> NumbersOfList(std::string_view list) {
     std::set<int> numbers;
     ForEachEntry(list, [&](const std::string& entry) {
         if (entry.empty()) return;
         if (const auto n = WholeNumber(entry)) numbers.insert(*n);
-        else if (rejected) rejected->push_back(entry);
     });
     return numbers;
+}
+
+std::optional<std::string> FirstInvalidNumber(std::string_view list) {
+    return FirstEntryNot(list, [](const std::string& entry) {
+        const auto n = WholeNumber(entry);
+        return n && *n >= 1 && *n <= 81;
+    });
+}
+
+std::optional<std::string> FirstInvalidTalent(std::string_view list) {
+    return FirstEntryNot(list, [](const std::string& entry) {
+        const auto chars = Utf8Characters(entry);
+        return chars.size() == 3 && std::all_of(chars.begin(), chars.end(),
+                                                [](const std::string& c) { return ElementIndex(c) >= 0; });
+    });
 }
 
 std::set<std::string> TitlesOfList(std::string_view list) {

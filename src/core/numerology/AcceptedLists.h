@@ -40,8 +40,13 @@ std::string TitleListText(const std::vector<std::string>& titles);
 std::optional<int> WholeNumber(std::string_view text);
 
 // The numbers of a list: every entry that reads as a whole number (spaces around it and leading zeros
-// allowed). Entries that do not are left out, and listed in `rejected` when it is given.
-std::set<int> NumbersOfList(std::string_view list, std::vector<std::string>* rejected = nullptr);
+// allowed). Entries that do not are left out.
+std::set<int> NumbersOfList(std::string_view list);
+// The first entry of a number list that is not a number of the 81 (a whole number from 1 to 81), as typed;
+// nullopt when every entry is one.
+std::optional<std::string> FirstInvalidNumber(std::string_view list);
+// The first title of a talent list that is not three of 金木水火土, as typed; nullopt when every one is.
+std::optional<std::string> FirstInvalidTalent(std::string_view list);
 // The titles of a list, spaces around each entry removed, empty entries left out.
 std::set<std::string> TitlesOfList(std::string_view list);
 

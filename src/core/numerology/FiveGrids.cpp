@@ -9,7 +9,8 @@ namespace seldora {
 namespace {
 
 // Up to `N` characters of a text, spaces skipped, as views into it; `count` says how many there were in
-// all (it keeps counting past N) and `foreign` whether one of them was not a GBK Chinese character.
+// all (it keeps counting past N) and `foreign` whether one of them was not a GBK Chinese character with a
+// Kangxi stroke count (〇 and the compatibility ideographs have none).
 template <size_t N> struct CharacterViews {
     std::array<std::string_view, N> chars{};
     size_t count = 0;
@@ -21,8 +22,9 @@ template <size_t N> struct CharacterViews {
             const size_t start = pos;
             const char32_t cp = DecodeUtf8(text, pos);
             if (IsSpaceCodePoint(cp)) continue;
-            if (!IsGbkHanzi(cp)) foreign = true;
-            if (count < N) chars[count] = text.substr(start, pos - start);
+            const std::string_view character = text.substr(start, pos - start);
+            if (!IsGbkHanzi(cp) || KangxiStrokes(character) == 0) foreign = true;
+            if (count < N) chars[count] = character;
             ++count;
         }
     }

@@ -100,6 +100,12 @@ bool IsGbkHanziText(std::string_view utf8) {
     return all;
 }
 
+bool GbkHoldsText(std::string_view utf8) {
+    Converter conv("GBK", "UTF-8");
+    std::string gbk;
+    return conv.ok() && conv.convert(utf8, gbk);
+}
+
 std::string ToGbk(std::string_view utf8) {
     Converter conv("GB18030", "UTF-8");
     std::string out;

@@ -16,6 +16,10 @@ bool IsGbkHanzi(char32_t cp);
 // Whether the text is not empty and every character of it is a GBK Chinese character.
 bool IsGbkHanziText(std::string_view utf8);
 
+// Whether GBK itself holds every character of the text. GB18030 also writes a few characters GBK lacks
+// (䶮) in two bytes, which a reader opening the file as GBK shows as something else.
+bool GbkHoldsText(std::string_view utf8);
+
 // UTF-8 -> GB18030 bytes. Invalid UTF-8 sequences are replaced by '?'.
 std::string ToGbk(std::string_view utf8);
 

@@ -24,6 +24,23 @@ bool IsValidUtf8(std::string_view text);
 // The text with every malformed byte shown as U+FFFD, so it can be echoed back to the user.
 std::string WithInvalidUtf8Replaced(std::string_view text);
 
+// The text with each code point replaced by `map(cp)` where that differs; malformed bytes stay as they are.
+template <typename F> std::string MapCodePoints(std::string_view text, F&& map) {
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        const char32_t cp = DecodeUtf8(text, pos);
+        const char32_t mapped = cp == kInvalidCodePoint ? cp : map(cp);
+        if (mapped == cp || mapped == kInvalidCodePoint)
+            out.append(text.substr(start, pos - start));
+        else
+            out += EncodeUtf8(mapped);
+    }
+    return out;
+}
+
 // The text cut into its characters, each as its own UTF-8 string.
 std::vector<std::string> Utf8Characters(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "gui/app/BabyPage.h"
 
+#include "core/chars/CanonicalHan.h"
 #include "gui/app/WidgetText.h"
 
 #include <QButtonGroup>
@@ -21,7 +22,9 @@ namespace seldora::gui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+std::string S(const QString& s) {
+    return CanonicalHan(s.toStdString());
+}
 
 template <typename W> W* Named(W* widget, const char* objectName) {
     widget->setObjectName(QString::fromUtf8(objectName));

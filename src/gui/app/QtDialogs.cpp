@@ -20,6 +20,13 @@ void QtDialogs::message(const std::string& text, const std::string& title) {
     QMessageBox::information(parentWidget(), Q(title), Q(text));
 }
 
+void QtDialogs::notice(const std::string& text, const std::string& title) {
+    auto* box = new QMessageBox(QMessageBox::Information, Q(title), Q(text), QMessageBox::Ok, parentWidget());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 void QtDialogs::warning(const std::string& text, const std::string& title) {
     QMessageBox::warning(parentWidget(), Q(title), Q(text));
 }

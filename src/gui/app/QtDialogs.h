@@ -14,6 +14,7 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     void message(const std::string& text, const std::string& title = {}) override;
+    void notice(const std::string& text, const std::string& title) override;
     void warning(const std::string& text, const std::string& title) override;
     bool confirm(const std::string& text, const std::string& title) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,

@@ -51,6 +51,12 @@ std::shared_ptr<LookupSession> LookupService::session() {
         // Without a data folder there is no "services.ini" to read or write: the defaults then.
         ServicesConfig config =
             m_context.dataDir.empty() ? ServicesConfig{} : LoadServicesConfig(m_context.dataDir);
+        if (!config.problems.empty() && m_context.dialogs) {
+            std::string text;
+            for (const std::string& problem : config.problems)
+                text += (text.empty() ? "" : "\n") + problem;
+            m_context.dialogs->message(text, "特别提示");
+        }
         m_session = std::make_shared<LookupSession>(std::move(config), StandInProgramBesideSelf());
         // From the window's thread: the stand-in must outlive the worker that first asks it.
         m_session->launchStandIn();

@@ -121,10 +121,11 @@ void LunarClockTaskPage::showBars() {
 }
 
 void LunarClockTaskPage::tick(const DateTime& now) {
-    // The state moves on before any message is shown: the messages are modal and the timer keeps running.
+    // Reminders never wait for their OK: the clocks, the bars and the other tasks go on while they are open.
     const std::vector<TaskMessage> messages = m_tasks.tick(now);
     showBars();
-    for (const TaskMessage& message : messages) m_dialogs.message(message.text, message.title);
+    for (const TaskMessage& message : messages)
+        m_dialogs.notice(message.text, message.title);
 }
 
 } // namespace seldora::gui

@@ -153,12 +153,18 @@ bool NumerologyFilterWindow::running() const { return m_driver->running(); }
 
 void NumerologyFilterWindow::runFilter() {
     if (running()) return;
+    const NumerologyFilterConditions c = conditions();
+    if (const std::string problem = NumerologyFilterProblem(c); !problem.empty()) {
+        m_list->clear();
+        m_context.dialogs->message(problem);
+        return;
+    }
     if (!m_context.database || !m_context.database->isOpen()) {
         m_list->clear();
         return;
     }
     m_run->setEnabled(false);
-    m_driver->start(NumerologyFilterRun(*m_context.database, RemoveSpaces(m_surname()), conditions()));
+    m_driver->start(NumerologyFilterRun(*m_context.database, RemoveSpaces(m_surname()), c));
 }
 
 void NumerologyFilterWindow::stopFilter() { m_driver->stop(); }

@@ -29,7 +29,9 @@ namespace seldora::gui {
 namespace {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
-std::string Text(const QLineEdit* box) { return RemoveSpaces(box->text().toStdString()); }
+std::string Text(const QLineEdit* box) {
+    return RemoveSpaces(CanonicalHan(box->text().toStdString()));
+}
 
 template <typename W> W* Named(W* widget, const char* objectName) {
     widget->setObjectName(U(objectName));
@@ -317,13 +319,21 @@ void SuperFilterWindow::runFilter() {
         m_minimumScore->setFocus();
         return;
     }
+    const SuperFilterConditions c = conditions(*minimum);
+    for (const StrokeRange* range : {&c.secondStrokes, &c.thirdStrokes, &c.totalStrokes}) {
+        if (const std::string problem = StrokeRangeProblem(*range); !problem.empty()) {
+            m_list->clear();
+            m_context.dialogs->message(problem);
+            return;
+        }
+    }
     if (!m_context.database || !m_context.database->isOpen()) {
         m_list->clear();
         return;
     }
     m_ok->setEnabled(false);
     m_progress->show();
-    m_driver->start(SuperFilterRun(*m_context.database, RemoveSpaces(m_surname()), conditions(*minimum)));
+    m_driver->start(SuperFilterRun(*m_context.database, RemoveSpaces(m_surname()), c));
 }
 
 void SuperFilterWindow::stopFilter() { m_driver->stop(); }

@@ -1,5 +1,6 @@
 #include "gui/numerology/ScorePage.h"
 
+#include "core/chars/CanonicalHan.h"
 #include "core/chars/Dictionary.h"
 #include "core/numerology/FiveGrids.h"
 #include "core/text/Utf8.h"
@@ -60,13 +61,13 @@ ScorePage::ScorePage(AppContext& context, ScoreReportService& reports, QWidget* 
 }
 
 void ScorePage::scoreNow() {
-    const std::string surname = RemoveSpaces(m_surname->text().toStdString());
+    const std::string surname = RemoveSpaces(CanonicalHan(m_surname->text().toStdString()));
     if (surname.empty()) {
         m_context.dialogs->message(kNoSurnameMessage);
         emit profileSurnameRequested();
         return;
     }
-    const std::string given = RemoveSpaces(m_given->text().toStdString());
+    const std::string given = RemoveSpaces(CanonicalHan(m_given->text().toStdString()));
     if (given.empty()) {
         m_context.dialogs->message(kNoGivenNameMessage);
         m_given->setFocus();

@@ -48,6 +48,13 @@ TEST(PinyinTones, TypedPinyinMatchesWhateverTheCaseToneOrUmlaut) {
     EXPECT_EQ(FoldPinyin("lü"), "lv");
     EXPECT_EQ(FoldPinyin("lu:3"), "lv");
     EXPECT_EQ(FoldPinyin("LV"), "lv");
+    // Capitals fold like their small letters, tone marks and all (a name typed with Caps Lock on).
+    const std::vector<std::pair<const char*, const char*>> capitals = {
+        {"LǏ", "li"},     {"ĀÁǍÀ", "aaaa"},   {"ĒÉĚÈ", "eeee"}, {"ĪÍǏÌ", "iiii"}, {"ŌÓǑÒ", "oooo"},
+        {"ŪÚǓÙ", "uuuu"}, {"ǕǗǙǛÜ", "vvvvv"}, {"ŃŇǸ", "nnn"},   {"Ḿ", "m"},       {"ÊẾỀ", "eee"},
+    };
+    for (const auto& [typed, folded] : capitals)
+        EXPECT_EQ(FoldPinyin(typed), folded) << typed;
     const std::string li = FoldPinyin(NamePinyin("李", false));
     for (const char* typed : {"li", "LI", "lǐ", "li3"})
         EXPECT_TRUE(PinyinEquals(li, FoldPinyin(typed))) << typed;

@@ -165,3 +165,22 @@ TEST(ServicesConfigTest, DefaultsAreWrittenAndRealAddressesReplaceAuto) {
     EXPECT_EQ(config.base(Service::Bazi), "http://127.0.0.1:8080");
     EXPECT_FALSE(config.anyAuto());
 }
+
+TEST(ServicesConfigTest, AutoInAnyCaseOrAWebAddressElseTheLineIsNamedAndKeepsItsDefault) {
+    test::TempDir dir;
+    test::WriteText(
+        dir / kServicesFileName,
+        "[services]\r\nHoroscopeService=AUTO\r\nDivinationService=stand-in\r\n"
+        "MatchingService=HTTPS://example.invalid/\r\nBaziService= ftp://host \r\nSearchEngine=baidu\r\n");
+    const ServicesConfig config = LoadServicesConfig(dir.path());
+    EXPECT_EQ(config.base(Service::Horoscope), kAutoAddress);
+    EXPECT_EQ(config.base(Service::Divination), kAutoAddress);
+    EXPECT_EQ(config.base(Service::Matching), "HTTPS://example.invalid");
+    EXPECT_EQ(config.base(Service::Bazi), kAutoAddress);
+    EXPECT_EQ(config.searchEngine, kDefaultSearchEngine);
+    ASSERT_EQ(config.problems.size(), 3u);
+    EXPECT_EQ(config.problems[0],
+              "services.ini 中的 DivinationService=stand-in 不是 auto 或 http(s) 地址，改用 本机替身服务");
+    EXPECT_NE(config.problems[1].find("BaziService=ftp://host"), std::string::npos);
+    EXPECT_NE(config.problems[2].find("SearchEngine=baidu"), std::string::npos);
+}

@@ -59,18 +59,43 @@ TEST_F(FavouritesTest, NamesThatReadAlikeKeepTheirOwnReports) {
     EXPECT_EQ(second.fileName, "zhāng sān (2).htm");
     EXPECT_EQ(ReadFileBytes(m_store.pageOf("张三_zhāng sān ")), first) << "the first name's report is kept";
     EXPECT_NE(ReadFileBytes(m_store.pageOf(second.key)), first);
-    // Adding a name again gives a second identical row, listed once, and reuses its own file.
+    // Adding a name again replaces its row and reuses its own file.
     const FavouriteOutcome again = Add("张叁");
     EXPECT_EQ(again.fileName, "zhāng sān (2).htm");
-    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Rows(), 2);
     EXPECT_EQ(m_store.keys(), (std::vector<std::string>{"张三_zhāng sān ", "张叁_zhāng sān "}));
 }
 
-TEST_F(FavouritesTest, TheSurnameFilterMatchesAnywhereAndOnlyItsOwnText) {
-    for (const auto& [name, surname] : std::vector<std::pair<std::string, std::string>>{
-             {"张三丰", "张"}, {"李张", "李"}, {"王五", "王"}, {"%明", "%"}, {"_亮", "_"}, {"O'明", "O'"}}) {
-        ASSERT_TRUE(Add(name, surname).ok) << name;
+TEST_F(FavouritesTest, ANameAddedAgainAfterItsTwinWasRemovedHasOneRowAndOneCurrentFile) {
+    ASSERT_TRUE(Add("王三", "王").ok);
+    ASSERT_TRUE(Add("王叁", "王").ok);
+    ASSERT_TRUE(m_store.remove("王三_wáng sān ").ok);
+    const FavouriteOutcome again = Add("王叁", "王");
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(again.fileName, "wáng sān (2).htm") << "its own file, not the free one of its removed twin";
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(ReadFileBytes(m_store.pageOf(again.key)), ReadFileBytes(m_dataDir / "mzpf.htm"));
+    ASSERT_TRUE(m_store.remove(again.key).ok);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(fs::is_empty(m_dataDir / "自选列表")) << "no report left behind";
+}
+
+TEST_F(FavouritesTest, OnlyANameOfTheSurnameInChineseCharactersIsFrozen) {
+    for (const auto& [name, error] :
+         std::vector<std::pair<std::string, std::string>>{{"abc", "名字只能由汉字组成"},
+                                                          {"张a", "名字只能由汉字组成"},
+                                                          {"王小明", "名字应以姓氏“张”开头"},
+                                                          {"张", "名字至少要有两个字"}}) {
+        EXPECT_EQ(Add(name).error, error) << name;
     }
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_FALSE(fs::exists(m_dataDir / "自选列表"));
+}
+
+TEST_F(FavouritesTest, TheSurnameFilterMatchesAnywhereAndOnlyItsOwnText) {
+    // The store keeps whatever key it is given, so the filter is tested with keys no name check would pass.
+    for (const std::string name : {"张三丰", "李张", "王五", "%明", "_亮", "O'明"})
+        ASSERT_TRUE(m_store.add(name, "zh ", "page").ok) << name;
     auto names = [&](const std::string& filter) {
         std::vector<std::string> out;
         for (const auto& key : m_store.keys(filter))
@@ -98,7 +123,8 @@ TEST_F(FavouritesTest, TheSurnameFilterMatchesAnywhereAndOnlyItsOwnText) {
 
 TEST_F(FavouritesTest, DeletingOneFavouriteTakesEveryRowOfItsKeyAndItsReport) {
     ASSERT_TRUE(Add("张三").ok);
-    ASSERT_TRUE(Add("张三").ok);
+    // A database of an older version may hold a name twice.
+    ASSERT_TRUE(m_db.execute("INSERT INTO 自选列表(名字,文件名) SELECT 名字, 文件名 FROM 自选列表"));
     ASSERT_TRUE(Add("张叁").ok);
     const fs::path page = m_store.pageOf("张三_zhāng sān ");
     const FavouriteOutcome removed = m_store.remove("张三_zhāng sān ");
@@ -143,7 +169,4 @@ TEST_F(FavouritesTest, FailuresKeepNeitherRowNorFileAndSayWhy) {
     EXPECT_FALSE(noTable.ok);
     EXPECT_EQ(noTable.error.rfind("无法写入数据库：", 0), 0u) << noTable.error;
     EXPECT_FALSE(fs::exists(m_dataDir / "自选列表" / "zhāng sì .htm"));
-
-    // A one-character name has no report to freeze.
-    EXPECT_EQ(Add("张").error, "名字至少要有两个字");
 }

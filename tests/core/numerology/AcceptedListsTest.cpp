@@ -58,8 +58,20 @@ TEST(AcceptedLists, GroupsFollowTheVerdictsOfEveryNumber) {
 }
 
 TEST(AcceptedLists, EntriesReadAsWholeNumbers) {
-    std::vector<std::string> rejected;
-    EXPECT_EQ(NumbersOfList(" 5,05,,x,1.5,7 ", &rejected), (std::set<int>{5, 7}));
-    EXPECT_EQ(rejected, (std::vector<std::string>{"x", "1.5"}));
+    EXPECT_EQ(NumbersOfList(" 5,05,,x,1.5,7 "), (std::set<int>{5, 7}));
+    const std::vector<std::pair<std::string, std::optional<std::string>>> lists = {
+        {" 5,05,,81,1 ", std::nullopt},
+        {"", std::nullopt},
+        {"5,x,1.5", "x"},
+        {"abc,100,-5", "abc"},
+        {"1,100", "100"},
+        {"0,3", "0"},
+        {"3, -5", "-5"},
+    };
+    for (const auto& [list, invalid] : lists)
+        EXPECT_EQ(FirstInvalidNumber(list), invalid) << list;
+    EXPECT_EQ(FirstInvalidTalent(" 木火土 ,,金金金,"), std::nullopt);
+    EXPECT_EQ(FirstInvalidTalent("木火土,木火,金水木土"), "木火");
+    EXPECT_EQ(FirstInvalidTalent("木火土,abc,-5"), "abc");
     EXPECT_EQ(TitlesOfList(" 木火土 ,,金金金"), (std::set<std::string>{"木火土", "金金金"}));
 }
