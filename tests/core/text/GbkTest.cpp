@@ -112,3 +112,12 @@ TEST(PackedBlob, AClaimedLengthIsNotReservedBeforeTheStreamYieldsIt) {
     const std::string big(3 * 65536 + 17, 'z');
     EXPECT_EQ(UnpackBlob(PackBlob(big)), big) << "grows over several steps";
 }
+
+TEST(Gbk, GbkHoldsOnlyWhatAReaderOfGbkFilesCanShow) {
+    EXPECT_TRUE(GbkHoldsText("张三 abc，ǚ"));
+    EXPECT_TRUE(GbkHoldsText(""));
+    // GB18030 writes 䶮 in two bytes, so it counts as a name character, but GBK itself lacks it.
+    EXPECT_TRUE(IsGbkHanzi(U'䶮'));
+    EXPECT_FALSE(GbkHoldsText("刘䶮"));
+    EXPECT_FALSE(GbkHoldsText("😀"));
+}
