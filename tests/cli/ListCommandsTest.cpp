@@ -100,7 +100,7 @@ TEST_F(ListCommandsTest, ExportWritesTheBytesOfTheListThatNamesShows) {
     for (const std::string out : {(m_root / "folder").string(), (m_root / "folder").string() + "/"}) {
         const CliRun refused = Run({"export", "--surname", "张", "--format", "csv", "--out", out});
         EXPECT_EQ(refused.code, 2) << out;
-        EXPECT_EQ(refused.err.rfind("导出失败：请给出文件名，不能导出到文件夹", 0), 0u) << refused.err;
+        EXPECT_EQ(refused.err.rfind("导出失败：同名的文件夹已存在", 0), 0u) << refused.err;
     }
     EXPECT_FALSE(fs::exists(m_root / "folder.csv"));
 

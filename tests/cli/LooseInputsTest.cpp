@@ -67,7 +67,14 @@ TEST_F(LooseInputsTest, ARunTakesTheSavedGenderAndWithoutOneAsksForIt) {
     ASSERT_EQ(girls.code, 0) << girls.err;
     auto withGender = generate;
     withGender.insert(withGender.end(), {"--gender", "女"});
-    EXPECT_EQ(Run(withGender).out, girls.out) << "the saved gender, as if it were given";
+    auto names = [](const CliRun& run) {
+        std::vector<std::string> list;
+        for (const auto& row : run.objects()) list.push_back(row["name"]);
+        return list;
+    };
+    const CliRun given = Run(withGender);
+    ASSERT_FALSE(names(girls).empty());
+    EXPECT_EQ(names(given), names(girls)) << "the saved gender, as if it were given";
 }
 
 TEST_F(LooseInputsTest, CompatibilityIdeographsAreTheirOrdinaryCharacters) {

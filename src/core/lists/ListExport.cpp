@@ -125,7 +125,7 @@ ExportOutcome WriteExport(const std::string& path, const ListContents& list, Exp
     ExportOutcome out;
     std::error_code error;
     if (path.empty() || path.back() == '/' || std::filesystem::is_directory(path, error)) {
-        out.problem = "请给出文件名，不能导出到文件夹：" + path;
+        out.problem = FileErrorText(std::make_error_code(std::errc::is_a_directory)) + "（" + path + "）";
         return out;
     }
     out.file = path;

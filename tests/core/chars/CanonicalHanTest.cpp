@@ -8,9 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 using namespace seldora;
+
+namespace {
+std::string Hex(char32_t cp) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(cp));
+    return text;
+}
+} // namespace
 
 TEST(CanonicalHan, CompatibilityIdeographsBecomeTheirCharacters) {
     EXPECT_EQ(CanonicalHan("张\uF92C"), "张郎");
@@ -29,15 +38,15 @@ TEST(CanonicalHan, TheWholeCompatibilityBlock) {
         if (cp == 0xFA6E || cp == 0xFA6F) continue; // unassigned
         const char32_t target = tables.canonical(cp);
         if (ownCharacters.count(cp)) {
-            EXPECT_EQ(target, cp) << std::hex << cp;
+            EXPECT_EQ(target, cp) << Hex(cp);
             continue;
         }
-        ASSERT_NE(target, cp) << std::hex << cp;
-        EXPECT_FALSE(target >= 0xF900 && target <= 0xFAFF) << std::hex << cp;
-        EXPECT_EQ(tables.canonical(target), target) << std::hex << cp;
+        ASSERT_NE(target, cp) << Hex(cp);
+        EXPECT_FALSE(target >= 0xF900 && target <= 0xFAFF) << Hex(cp);
+        EXPECT_EQ(tables.canonical(target), target) << Hex(cp);
         ++mapped;
         // What GBK lets a parent type has a Kangxi count once it is its ordinary character.
-        if (IsGbkHanzi(cp)) EXPECT_GT(KangxiStrokes(EncodeUtf8(target)), 0) << std::hex << cp;
+        if (IsGbkHanzi(cp)) EXPECT_GT(KangxiStrokes(EncodeUtf8(target)), 0) << Hex(cp);
     }
     EXPECT_EQ(mapped, 0xFAD9 - 0xF900 + 1 - 2 - ownCharacters.size());
 }
