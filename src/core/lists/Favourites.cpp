@@ -127,7 +127,7 @@ FavouriteOutcome FavouriteStore::add(const std::string& name, const std::string&
         return out;
     }
     if (!transaction.commit()) {
-        out.error = "无法写入数据库：" + m_db.lastError();
+        out.error = "无法写入数据库：" + transaction.error();
         return out;
     }
     out.ok = true;
