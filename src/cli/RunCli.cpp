@@ -92,10 +92,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     CliContext context(ordered, out, err);
     try {
         context.parse(*command);
-        return command->run(context);
+        return context.finish(command->run(context));
     } catch (const CliError& e) {
         err << e.message << "\n";
-        return 2;
+        return context.finish(2);
     }
 }
 

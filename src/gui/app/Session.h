@@ -7,6 +7,7 @@
 #include "gui/app/AppContext.h"
 
 #include <QStringList>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -51,7 +52,15 @@ public:
     void shutdown();
 
 private:
+    // Checks the database's pages on a worker and watches every statement for a damaged file; either
+    // finding leads to repairDatabase once.
+    void watchDatabase(MainWindow& window);
+    // Sets the damaged file aside, writes a fresh one with the user's readable rows, and says so.
+    void repairDatabase(MainWindow& window);
+
+    static constexpr int kDatabaseWatchMilliseconds = 500;
     NameDatabase m_database;
+    std::atomic<bool> m_checkFailed{false};
     std::unique_ptr<Platform> m_platform;
     AppContext m_context;
     StartupOutcome m_outcome;
