@@ -136,6 +136,7 @@ void Restart(const fs::path& root) {
     const StartupOutcome outcome = PrepareDataFolder(in);
     ASSERT_EQ(outcome.dataDir, DataDirOf(root));
     EXPECT_TRUE(outcome.databaseMovedAside.empty()) << "the database was damaged";
+    EXPECT_TRUE(outcome.databaseRepair.empty()) << outcome.databaseRepair;
 }
 
 // After a restart: the database opens, is sound, and holds no name twice.

@@ -22,6 +22,11 @@ const std::vector<std::string>& UserTables() {
 }
 
 bool DatabaseFileTruncated(const fs::path& database) {
+    std::error_code ec;
+    // A log beside the file holds pages that SQLite writes back on open; a checkpoint cut off by a crash
+    // leaves the file short until then, and that is no damage.
+    for (const char* log : {"-wal", "-journal"})
+        if (fs::file_size(database.string() + log, ec) > 0 && !ec) return false;
     std::array<unsigned char, 100> header{};
     std::ifstream in(database, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
@@ -38,7 +43,6 @@ bool DatabaseFileTruncated(const fs::path& database) {
     // The page count is only kept by writers since 3.7.0, which mark it valid by repeating the change
     // counter; an older file says nothing here.
     if (pageCount == 0 || big(24, 4) != big(92, 4)) return false;
-    std::error_code ec;
     const uintmax_t size = fs::file_size(database, ec);
     return !ec && size < pageSize * pageCount;
 }

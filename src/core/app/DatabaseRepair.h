@@ -13,7 +13,8 @@ namespace seldora {
 const std::vector<std::string>& UserTables();
 
 // Whether the file is shorter than its header says (page count × page size): a file cut off by a crash,
-// a full disk or a copy that stopped. Costs one read of the first 100 bytes.
+// a full disk or a copy that stopped. Costs one read of the first 100 bytes. A file with a log beside it
+// is left to SQLite, which completes it from the log.
 bool DatabaseFileTruncated(const std::filesystem::path& database);
 
 struct SalvagedRows {
