@@ -126,7 +126,7 @@ TEST(Session, WithNoDataFolderTheSaveIsRefusedAndNothingLandsInTheCurrentFolder)
     auto window = std::make_unique<gui::MainWindow>(session->context());
     session->attach(*window);
     // At start: a message box with the whole path and the remedy, not only a status line cut short.
-    ASSERT_FALSE(dialogs.messages.empty());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !dialogs.messages.empty(); }));
     EXPECT_NE(dialogs.messages.front().text.find((root / "seldora" / "data").string()), std::string::npos)
         << dialogs.messages.front().text;
     EXPECT_NE(dialogs.messages.front().text.find("--data-root"), std::string::npos);

@@ -94,17 +94,16 @@ void Session::attach(MainWindow& window) {
         window.ShowTab(MainWindow::kBabyPage);
         window.setStatusMessage(QString::fromUtf8(kProfileMissingStatus));
     }
-    if (!m_problem.empty()) {
-        // The status line cuts a long text; the box shows the whole path and what to do.
-        window.setStatusMessage(QString::fromStdString(m_problem));
-        m_context.dialogs->warning(m_problem, "提示");
-    }
+    if (!m_problem.empty()) window.setStatusMessage(QString::fromStdString(m_problem));
     m_context.currentSurname = profile.surname;
-    if (m_database.isOpen()) {
-        StartSurnameOriginLookup(m_context, m_context.currentSurname);
-        watchDatabase(window);
-    }
+    if (m_database.isOpen()) StartSurnameOriginLookup(m_context, m_context.currentSurname);
     window.ShowTab(MainWindow::kModePage);
+    // Once the window is up: the status line cuts a long text, so a box shows the whole path and what to
+    // do; and the database's pages are checked.
+    QTimer::singleShot(0, &window, [this, &window] {
+        if (!m_problem.empty()) m_context.dialogs->warning(m_problem, "提示");
+        if (m_database.isOpen()) watchDatabase(window);
+    });
 }
 
 void Session::watchDatabase(MainWindow& window) {
