@@ -45,7 +45,8 @@ public:
 
     // Brings a freshly built window up to date: the stored profile into page 1 and the other pages, the
     // favourable element of the loaded birth moment, the start-up status texts, the current surname and
-    // the background lookup of its origin.
+    // the background lookup of its origin. Once the event loop runs: the start-up problems in a message box
+    // and the check of the database's pages.
     void attach(MainWindow& window);
 
     // Asks every worker to stop and waits for them, then closes the database. Safe to call twice.
