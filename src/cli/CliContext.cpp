@@ -139,8 +139,7 @@ int CliContext::finish(int code) {
     m_database.reset();
     const DatabaseRepairOutcome repaired =
         RepairDatabase(m_dataDir / kDatabaseFileName, EmbeddedDatabaseImage());
-    m_err << "命令执行时发现数据库文件已损坏，上面的结果可能不完整。" << RepairMessage(repaired)
-          << "。请再运行一次命令。\n";
+    m_err << RepairMessage(repaired) << "。这次命令的结果可能不完整，请再运行一次。\n";
     return 2;
 }
 

@@ -180,7 +180,8 @@ FavouriteOutcome AddFavourite(FavouriteStore& store, const NumerologyTables& tab
     const WrittenScoreReport report = WriteScoreReport(tables, dataDir, fullName, surname, surnameOrigin);
     FavouriteOutcome out;
     if (!report.written) {
-        out.error = Utf8Length(fullName) < 2 ? "名字至少要有两个字" : "评分报告无法写入数据文件夹";
+        out.error = Utf8Length(fullName) < 2 ? "名字至少要有两个字"
+                                             : "评分报告无法写入数据文件夹（" + FileErrorText(report.error) + "）";
         return out;
     }
     const auto page = ReadFileBytes(report.fullPage);

@@ -253,9 +253,9 @@ WrittenScoreReport WriteScoreReport(const NumerologyTables& tables, const std::f
     written.fullPage = dataDir / kFullReportFileName;
     written.briefPage = dataDir / kBriefReportFileName;
     written.surnameOriginPage = dataDir / kSurnameOriginFileName;
-    written.written = WriteFileAtomically(written.fullPage, ToGbk(report.fullPage)) &
-                      WriteFileAtomically(written.briefPage, ToGbk(report.briefPage)) &
-                      WriteFileAtomically(written.surnameOriginPage, ToGbk(surnameOrigin));
+    written.written = WriteFileAtomically(written.fullPage, ToGbk(report.fullPage), &written.error) &&
+                      WriteFileAtomically(written.briefPage, ToGbk(report.briefPage), &written.error) &&
+                      WriteFileAtomically(written.surnameOriginPage, ToGbk(surnameOrigin), &written.error);
     return written;
 }
 
