@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 
 namespace seldora {
 
@@ -55,6 +56,45 @@ std::string Quoted(const std::string& name) {
     return out + "\"";
 }
 
+// The damaged file, read with SQLite's own calls: no check of the schema at open, and the file's own size
+// counts where its header claims more pages (SQLite refuses the whole file otherwise). Nothing is written.
+class DamagedFile {
+public:
+    explicit DamagedFile(const fs::path& path) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_exec(m_db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+    ~DamagedFile() { sqlite3_close(m_db); }
+    DamagedFile(const DamagedFile&) = delete;
+    DamagedFile& operator=(const DamagedFile&) = delete;
+    bool isOpen() const { return m_db != nullptr; }
+
+    // A prepared statement, finalized with the returned holder; null when it cannot be prepared.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> prepare(const std::string& sql) const {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+        return {stmt, sqlite3_finalize};
+    }
+    // The first column of every row until the end or the first error; `bound` fills the one parameter.
+    std::vector<std::string> column(const std::string& sql, const std::string& bound = {}) const {
+        std::vector<std::string> values;
+        auto stmt = prepare(sql);
+        if (!stmt) return values;
+        if (sqlite3_bind_parameter_count(stmt.get()) > 0) sqlite3_bind_text(stmt.get(), 1, bound.data(), static_cast<int>(bound.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(stmt.get(), 0);
+            values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        return values;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
 std::vector<std::string> ColumnsOf(SqliteConnection& db, const std::string& table) {
     std::vector<std::string> columns;
     for (const auto& row : db.query("SELECT name FROM pragma_table_info(?)", {table}).rows) columns.push_back(row[0]);
@@ -62,23 +102,22 @@ std::vector<std::string> ColumnsOf(SqliteConnection& db, const std::string& tabl
 }
 
 // The highest row id the table may hold, from whatever of the damaged file still answers.
-int64_t HighestRowId(SqliteConnection& db, const std::string& table) {
+int64_t HighestRowId(const DamagedFile& db, const std::string& table) {
     int64_t highest = 0;
-    const auto take = [&](const QueryResult& r) {
-        if (r.rowCount() > 0) highest = std::max<int64_t>(highest, std::atoll(r.field(0, size_t{0}).c_str()));
-    };
-    take(db.query("SELECT seq FROM sqlite_sequence WHERE name = ?", {table}));
-    take(db.query("SELECT max(rowid) FROM " + Quoted(table)));
+    for (const std::string& sql : {std::string("SELECT seq FROM sqlite_sequence WHERE name = ?1"),
+                                   "SELECT max(rowid) FROM " + Quoted(table)})
+        for (const std::string& value : db.column(sql, table)) highest = std::max<int64_t>(highest, std::atoll(value.c_str()));
     if (highest == 0) {
         // Neither answers: walk the table from its start for as long as its pages can be read.
-        SqliteStatement scan = db.prepare("SELECT rowid FROM " + Quoted(table) + " ORDER BY rowid");
-        while (scan.valid() && scan.step()) highest = std::max(highest, scan.integer(0));
+        for (const std::string& value : db.column("SELECT rowid FROM " + Quoted(table) + " ORDER BY rowid"))
+            highest = std::max<int64_t>(highest, std::atoll(value.c_str()));
     }
     return highest;
 }
 
-int CopyTable(SqliteConnection& from, SqliteConnection& to, const std::string& table) {
-    const std::vector<std::string> had = ColumnsOf(from, table), has = ColumnsOf(to, table);
+int CopyTable(const DamagedFile& from, SqliteConnection& to, const std::string& table) {
+    const std::vector<std::string> had = from.column("SELECT name FROM pragma_table_info(?1)", table);
+    const std::vector<std::string> has = ColumnsOf(to, table);
     std::vector<std::string> columns;
     for (const std::string& c : had)
         if (std::find(has.begin(), has.end(), c) != has.end()) columns.push_back(c);
@@ -88,21 +127,21 @@ int CopyTable(SqliteConnection& from, SqliteConnection& to, const std::string& t
         list += "," + Quoted(c);
         marks += ",?";
     }
-    SqliteStatement read = from.prepare("SELECT rowid" + list + " FROM " + Quoted(table) + " WHERE rowid = ?");
+    auto read = from.prepare("SELECT rowid" + list + " FROM " + Quoted(table) + " WHERE rowid = ?");
     SqliteStatement write =
         to.prepare("INSERT OR IGNORE INTO " + Quoted(table) + "(rowid" + list + ") VALUES (?" + marks + ")");
-    if (!read.valid() || !write.valid()) return 0;
+    if (!read || !write.valid()) return 0;
     const int64_t highest = HighestRowId(from, table);
     int saved = 0;
     // One row at a time: a lookup that meets a broken page fails alone, the next row is tried anew.
     for (int64_t id = 1; id <= highest; ++id) {
-        read.bind({id});
-        if (!read.step()) continue;
-        sqlite3_stmt* in = read.handle();
+        sqlite3_reset(read.get());
+        sqlite3_bind_int64(read.get(), 1, id);
+        if (sqlite3_step(read.get()) != SQLITE_ROW) continue;
         sqlite3_stmt* out = write.handle();
         sqlite3_reset(out);
         for (int c = 0; c <= static_cast<int>(columns.size()); ++c)
-            sqlite3_bind_value(out, c + 1, sqlite3_column_value(in, c));
+            sqlite3_bind_value(out, c + 1, sqlite3_column_value(read.get(), c));
         if (sqlite3_step(out) == SQLITE_DONE && sqlite3_changes(to.handle()) > 0) ++saved;
     }
     return saved;
@@ -113,10 +152,11 @@ int CopyTable(SqliteConnection& from, SqliteConnection& to, const std::string& t
 std::vector<SalvagedRows> SalvageUserRows(const fs::path& damaged, const fs::path& fresh) {
     std::vector<SalvagedRows> result;
     for (const std::string& table : UserTables()) result.push_back({table, 0});
-    SqliteConnection from, to;
+    SqliteConnection to;
     if (!to.open(fresh)) return result;
-    // A file whose schema page is gone gives nothing back.
-    if (!from.open(damaged)) return result;
+    // A file whose schema pages are gone gives nothing back.
+    const DamagedFile from(damaged);
+    if (!from.isOpen()) return result;
     SqliteTransaction transaction(to);
     for (SalvagedRows& rows : result) rows.saved = CopyTable(from, to, rows.table);
     if (!transaction.commit())

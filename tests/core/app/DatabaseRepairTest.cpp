@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <iostream>
@@ -70,13 +71,22 @@ void Overwrite(const fs::path& file, int firstPage, int lastPage) {
 
 // The rows of `table` in `file` that a lookup by id still gives: what a repair can save at most.
 std::map<int64_t, std::string> ReadableRows(const fs::path& file, const std::string& table, int64_t highest) {
+    // SQLite refuses a file shorter than its header says unless the schema may be written; only reads follow.
     std::map<int64_t, std::string> rows;
-    SqliteConnection db;
-    if (!db.open(file)) return rows;
-    for (int64_t id = 1; id <= highest; ++id) {
-        const QueryResult r = db.query("SELECT quote(名字) FROM " + table + " WHERE rowid = ?", {id});
-        if (r.rowCount() == 1) rows[id] = r.field(0, size_t{0});
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, ("SELECT quote(名字) FROM " + table + " WHERE rowid = ?").c_str(), -1, &stmt, nullptr);
+        for (int64_t id = 1; stmt && id <= highest; ++id) {
+            sqlite3_reset(stmt);
+            sqlite3_bind_int64(stmt, 1, id);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                rows[id] = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        }
+        sqlite3_finalize(stmt);
     }
+    sqlite3_close(db);
     return rows;
 }
 

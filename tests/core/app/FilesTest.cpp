@@ -76,7 +76,8 @@ TEST(Files, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     std::error_code taken;
     EXPECT_FALSE(WriteFileAtomically(dir / "taken", "x", &taken));
     EXPECT_EQ(ReadFileBytes(dir / "taken" / "inside.txt"), "kept");
-    EXPECT_TRUE(Leftovers(dir / "taken").size() == 2u) << "no temporary file beside the folder";
+    for (const std::string& name : Leftovers(dir / "taken"))
+        EXPECT_FALSE(TempFileWriter(name)) << "left beside the folder: " << name;
 }
 
 TEST(Files, EveryMessageIsChinese) {
