@@ -140,7 +140,7 @@ ProfileSaveResult SaveProfile(BabyProfile& p, const std::filesystem::path& dataD
     std::string why;
     result.saved = WriteProfile(settings, p, &why);
     if (!result.saved)
-        result.writeError = "宝宝信息没有保存：无法写入设置文件 " + settings.string() + "（" + why +
+        result.writeError = "宝宝信息没有保存。无法写入设置文件：" + settings.string() + "（" + why +
                             "），原来的设置文件保持不变。请腾出磁盘空间或检查文件夹权限后再保存。";
     return result;
 }
