@@ -109,7 +109,7 @@ int ProfileSave(CliContext& ctx) {
     const ProfileSaveResult result = SaveProfile(p, dir, dialogs, hooks);
     if (result.refusal) return 2; // its message is already on standard error
     const auto settings = dir / kSettingsFileName;
-    if (!result.saved) throw CliError{"无法写入设置文件：" + settings.string()};
+    if (!result.saved) throw CliError{result.writeError};
     nlohmann::json j = ProfileJson(p);
     j["favourable"] = result.favourableText;
     j["settings_file"] = settings.string();
@@ -120,7 +120,9 @@ int ProfileSave(CliContext& ctx) {
 int InitialData(CliContext& ctx) {
     const auto& dir = ctx.dataDir();
     const auto settings = dir / kSettingsFileName;
-    if (!RequestInitialData(dir)) throw CliError{"无法写入设置文件：" + settings.string()};
+    std::string why;
+    if (!RequestInitialData(dir, &why))
+        throw CliError{"无法写入设置文件：" + settings.string() + "（" + why + "），原来的设置文件保持不变"};
     ctx.print({{"settings_file", settings.string()}, {"initial_data", "是"}},
               "已设置：下次启动时用程序自带的数据重建数据库（生成的名字和自选列表清空），宝宝信息保留。");
     return 0;

@@ -1,6 +1,7 @@
 #include "cli/CliContext.h"
 
 #include "core/app/DataFolder.h"
+#include "core/app/DatabaseRepair.h"
 #include "core/app/EmbeddedData.h"
 #include "core/app/SettingsFile.h"
 #include "core/chars/CanonicalHan.h"
@@ -115,8 +116,10 @@ const fs::path& CliContext::dataDir() {
     in.databaseImage = EmbeddedDatabaseImage();
     in.surnameIndexPage = EmbeddedSurnameIndexPage();
     StartupOutcome outcome = PrepareDataFolder(in);
-    if (outcome.dataDir.empty()) throw CliError{"无法创建数据文件夹"};
+    if (outcome.dataDir.empty()) throw CliError{outcome.dataDirProblem};
     m_dataDir = outcome.dataDir;
+    for (const std::string* notice : {&outcome.dataDirProblem, &outcome.databaseProblem, &outcome.databaseRepair})
+        if (!notice->empty()) m_err << *notice << "\n";
     if (!outcome.databaseMovedAside.empty()) m_err << DatabaseMovedMessage(outcome.databaseMovedAside) << "\n";
     if (const std::string problem = SettingsFileProblem(m_dataDir / kSettingsFileName); !problem.empty())
         m_err << problem << "\n";
@@ -127,9 +130,21 @@ NameDatabase& CliContext::database() {
     if (m_database) return *m_database;
     auto db = std::make_unique<NameDatabase>();
     if (!db->open(dataDir() / kDatabaseFileName))
-        throw CliError{"数据库无法打开：" + (dataDir() / kDatabaseFileName).string()};
+        throw CliError{"数据库文件无法打开：" + (dataDir() / kDatabaseFileName).string() + "（" + db->lastError() +
+                       "）。请腾出磁盘空间后再试；文件损坏时请运行 seldora-cli initial-data，下次运行时用程序自带的数据重建数据库。"};
     m_database = std::move(db);
     return *m_database;
+}
+
+int CliContext::finish(int code) {
+    if (!m_database || !m_database->damaged()) return code;
+    // A statement met a broken page: what the command printed may be incomplete.
+    m_database->close();
+    m_database.reset();
+    const DatabaseRepairOutcome repaired =
+        RepairDatabase(m_dataDir / kDatabaseFileName, EmbeddedDatabaseImage());
+    m_err << RepairMessage(repaired) << "。这次命令的结果可能不完整，请再运行一次。\n";
+    return 2;
 }
 
 void CliContext::print(const nlohmann::json& object, const std::string& plain) {

@@ -51,6 +51,10 @@ public:
     // The database, opened on first use; throws CliError when it cannot be opened.
     NameDatabase& database();
 
+    // The exit code of a command that returned `code`: when a statement found the database damaged, the
+    // file is repaired, the user told so (rows saved, where the damaged file went) and the code is 2.
+    int finish(int code);
+
     // Prints one result: the JSON object with --json, else the plain text.
     void print(const nlohmann::json& object, const std::string& plain);
     std::ostream& out() { return m_out; }

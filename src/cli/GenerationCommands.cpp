@@ -102,12 +102,14 @@ int Best(CliContext& ctx) {
     std::vector<BestName> found = search.results();
     if (ctx.option("--limit") && found.size() > static_cast<size_t>(limit)) found.resize(static_cast<size_t>(limit));
     const std::vector<NameRecord> records = BestNameRecords(CandidateJudgeFor(tables), search.surname(), found);
-    const std::vector<bool> stored = store ? StoreNameRecords(db, records) : std::vector<bool>();
+    std::string storeError;
+    const std::vector<bool> stored = store ? StoreNameRecords(db, records, &storeError) : std::vector<bool>();
     for (size_t i = 0; i < records.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
         ctx.print(store ? NameRowJson(n, records[i], static_cast<bool>(stored[i])) : NameRowJson(n, records[i]),
                   NameRowText(n, records[i]));
     }
+    if (!storeError.empty()) throw CliError{storeError};
     return 0;
 }
 

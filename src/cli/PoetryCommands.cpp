@@ -26,6 +26,7 @@ int RunPairs(CliContext& ctx, const std::string& characters, GenerationMode mode
     while (!run.finished())
         for (const PairingRow& row : run.runBatch())
             ctx.print(NameRowJson(row.number, row.record, row.stored), NameRowText(row.number, row.record));
+    if (!run.writeError().empty()) throw CliError{run.writeError()};
     return 0;
 }
 

@@ -95,10 +95,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     CliContext context(ordered, out, err);
     try {
         context.parse(*command);
-        return command->run(context);
+        return context.finish(command->run(context));
     } catch (const CliError& e) {
         err << WithInvalidUtf8Replaced(e.message) << "\n";
-        return 2;
+        return context.finish(2);
     }
 }
 

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -109,6 +111,69 @@ TEST(Session, AFileThatIsNoDatabaseIsMovedAsideAndAnUnreadableSettingsFileNamedI
     auto* part1 = f.window->findChild<QLabel*>(Q("状态条1部分1"));
     EXPECT_EQ(part1->toolTip(), status);
     EXPECT_LE(f.window->minimumSizeHint().width(), 1100);
+}
+
+TEST(Session, WithNoDataFolderTheSaveIsRefusedAndNothingLandsInTheCurrentFolder) {
+    // The data root is a plain file: no data folder can be made below it, not even by root.
+    TempDir elsewhere, workdir;
+    const fs::path root = WriteText(elsewhere / "not-a-folder", "a file");
+    const fs::path previous = fs::current_path();
+    fs::current_path(workdir.path());
+    FakeDialogs dialogs;
+    TestApplication();
+    auto session = gui::StartSession({root}, elsewhere / "program", dialogs);
+    session->context().hooks = FixedElementHooks();
+    auto window = std::make_unique<gui::MainWindow>(session->context());
+    session->attach(*window);
+    // At start: a message box with the whole path and the remedy, not only a status line cut short.
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !dialogs.messages.empty(); }));
+    EXPECT_NE(dialogs.messages.front().text.find((root / "seldora" / "data").string()), std::string::npos)
+        << dialogs.messages.front().text;
+    EXPECT_NE(dialogs.messages.front().text.find("--data-root"), std::string::npos);
+
+    window->findChild<QLineEdit*>(Q("编辑框姓氏"))->setText(Q("张"));
+    dialogs.messages.clear();
+    window->findChild<QPushButton*>(Q("按钮保存设置"))->click();
+    const std::vector<std::string> shown = dialogs.texts();
+    const bool refused = std::any_of(shown.begin(), shown.end(), [](const std::string& t) {
+        return t.find("宝宝信息没有保存") != std::string::npos;
+    });
+    EXPECT_TRUE(refused) << ::testing::PrintToString(shown);
+    EXPECT_FALSE(window->statusMessage().contains(Q("已完成"))) << window->statusMessage().toStdString();
+    EXPECT_TRUE(fs::is_empty(workdir.path())) << "nothing is written into the current folder";
+    EXPECT_EQ(ReadFileBytes(root), "a file");
+    session->shutdown();
+    window.reset();
+    fs::current_path(previous);
+}
+
+TEST(Session, ADatabaseFoundDamagedAfterTheStartIsRepairedWithTheUsersRows) {
+    SessionFixture f;
+    f.start();
+    ASSERT_TRUE(f.session->databaseOpen());
+    ASSERT_TRUE(f.session->context().database->storeNameRecord({"张三", "张", "经典", "", "", "", "", "", 80}));
+    f.session->shutdown();
+    f.window.reset();
+    f.session.reset();
+    // Garbage over the pages after the first half: the size is right, only the pages tell.
+    const fs::path database = f.dataDir() / kDatabaseFileName;
+    {
+        std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::streamoff>(fs::file_size(database));
+        file.seekp(size / 2);
+        file << std::string(static_cast<size_t>(size / 4), '\x5A');
+    }
+    f.dialogs.messages.clear();
+    f.start();
+    ASSERT_TRUE(ProcessEventsUntil([&] {
+        const auto texts = f.dialogs.texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.find("已移到") != std::string::npos; });
+    }));
+    const std::string text = f.dialogs.messages.back().text;
+    EXPECT_NE(text.find("生成名字 "), std::string::npos) << text;
+    EXPECT_TRUE(f.session->databaseOpen());
+    EXPECT_TRUE(f.session->context().database->quickCheck());
 }
 
 TEST(Session, ShutdownJoinsEveryWorkerBeforeTheDatabaseCloses) {

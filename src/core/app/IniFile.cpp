@@ -17,7 +17,9 @@ bool IniFile::load(const std::filesystem::path& path) {
     return true;
 }
 
-bool IniFile::save(const std::filesystem::path& path) const { return WriteFileAtomically(path, ToGbk(toText())); }
+bool IniFile::save(const std::filesystem::path& path, std::error_code* error) const {
+    return WriteFileAtomically(path, ToGbk(toText()), error);
+}
 
 void IniFile::parse(const std::string& utf8Text) {
     m_sections.clear();

@@ -13,7 +13,8 @@ public:
     // Reads the file; a missing or unreadable file gives an empty one. Returns whether it was read.
     bool load(const std::filesystem::path& path);
     // Writes the whole file in GBK through a temporary file and a rename.
-    bool save(const std::filesystem::path& path) const;
+    // Through WriteFileAtomically: the old file stays whole when this fails, and `error` says why.
+    bool save(const std::filesystem::path& path, std::error_code* error = nullptr) const;
 
     // The value, or the empty text for a missing section or key.
     std::string value(const std::string& section, const std::string& key) const;

@@ -139,13 +139,22 @@ ProfileSaveResult SaveProfile(BabyProfile& p, const std::filesystem::path& dataD
     if (tickedUnlocked || p.matchFavourable) dialogs.message(kSlowGenerationNotice);
     if (auto refusal = CheckElementCount(p)) return refuse(*refusal);
 
+    if (dataDir.empty()) {
+        result.writeError = "宝宝信息没有保存：没有可用的数据文件夹。请检查数据文件夹的权限和磁盘空间，或用 "
+                            "--data-root 指定一个可写的文件夹，然后重新启动本软件。";
+        return result;
+    }
     const std::filesystem::path settings = dataDir / kSettingsFileName;
     const auto stored = ReadStoredProfile(settings);
     result.surnameChanged = !stored || stored->surname != p.surname;
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    result.saved = WriteProfile(settings, p);
+    std::string why;
+    result.saved = WriteProfile(settings, p, &why);
+    if (!result.saved)
+        result.writeError = "宝宝信息没有保存。无法写入设置文件：" + settings.string() + "（" + why +
+                            "），原来的设置文件保持不变。请腾出磁盘空间或检查文件夹权限后再保存。";
     return result;
 }
 

@@ -46,6 +46,9 @@ std::string ApplySurnameElements(BabyProfile& profile, const std::string& surnam
 
 struct ProfileSaveResult {
     bool saved = false;
+    // Why the accepted profile was not written, with the settings file and the remedy; empty when saved.
+    // With no data folder nothing is written at all (never into the current folder).
+    std::string writeError;
     bool surnameChanged = false;            // differs from the surname stored before this save
     std::string favourableText;             // recomputed even when a later check refuses the save
     std::optional<ProfileRefusal> refusal;  // the message already shown

@@ -60,10 +60,13 @@ void ApplyStoredProfile(const StoredProfile& s, BabyProfile& p) {
     p.boy = s.gender == "男";
 }
 
-bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& p) {
+bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& p, std::string* error) {
     IniFile ini;
     std::error_code ec;
-    if (!ini.load(settingsFile) && std::filesystem::exists(settingsFile, ec)) return false;
+    if (!ini.load(settingsFile) && std::filesystem::exists(settingsFile, ec)) {
+        if (error) *error = "设置文件无法读出，未改写";
+        return false;
+    }
     auto set = [&](const char* key, const std::string& value) { ini.setValue(kProfileSection, key, value); };
     set("姓氏", RemoveSpaces(p.surname));
     set("几个字", p.nameLength);
@@ -79,7 +82,9 @@ bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& 
     for (int i = 0; i < 5; ++i) set(kElements[i], YesNo(p.elements[i]));
     set("自动匹配喜用神", YesNo(p.matchFavourable));
     set("农历23时处理", YesNo(p.rule23));
-    return ini.save(settingsFile);
+    if (ini.save(settingsFile, &ec)) return true;
+    if (error) *error = FileErrorText(ec);
+    return false;
 }
 
 } // namespace seldora

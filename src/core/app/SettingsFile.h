@@ -28,7 +28,9 @@ std::string SettingsFileProblem(const std::filesystem::path& settingsFile);
 void ApplyStoredProfile(const StoredProfile& stored, BabyProfile& profile);
 
 // Writes every profile key in order (not "初始数据"), keeping every other line already in the file. A file
-// that exists but cannot be read is left alone (false): writing it anew would lose those lines.
-bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& profile);
+// that exists but cannot be read is left alone (false): writing it anew would lose those lines. On failure
+// `error` (when given) says why, in words for the user.
+bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& profile,
+                  std::string* error = nullptr);
 
 } // namespace seldora

@@ -69,13 +69,21 @@ void NameDatabase::close() {
     m_db.close();
 }
 
-bool NameDatabase::storeNameRecord(const NameRecord& r) {
+bool NameDatabase::storeNameRecord(const NameRecord& r) { return store(r) == StoreResult::Inserted; }
+
+NameDatabase::StoreResult NameDatabase::store(const NameRecord& r) {
     std::lock_guard guard(m_lock);
-    if (!m_insertName.valid()) return false;
+    if (!m_insertName.valid()) return StoreResult::Failed;
     if (!m_insertName.run({r.name, r.surname, r.mode, r.pinyin, r.elements, r.strokes, r.kangxi, r.grids,
                            static_cast<int64_t>(r.score)}))
-        return false;
-    return m_db.changes() > 0;
+        return StoreResult::Failed;
+    return m_db.changes() > 0 ? StoreResult::Inserted : StoreResult::Present;
+}
+
+bool NameDatabase::quickCheck() {
+    std::lock_guard guard(m_lock);
+    const QueryResult result = m_db.query("PRAGMA quick_check");
+    return result.rowCount() == 1 && result.field(0, size_t{0}) == "ok";
 }
 
 bool NameDatabase::hasName(const std::string& fullName) {
@@ -138,6 +146,10 @@ std::vector<std::string> NameDatabase::tableNames() {
     std::vector<std::string> names;
     for (auto& row : r.rows) names.push_back(row[0]);
     return names;
+}
+
+std::string StoreFailureMessage(const std::string& reason) {
+    return "名字未能存入数据库，已停止生成：" + reason + "。已列出的名字都已保存；腾出磁盘空间后可以继续生成。";
 }
 
 NameRecord NameRecordFromRow(const QueryResult& r, size_t row) {

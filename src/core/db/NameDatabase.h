@@ -29,6 +29,9 @@ public:
     // Inserts the record unless a row with the same full name exists (whatever its surname or mode).
     // Returns whether a row was inserted.
     bool storeNameRecord(const NameRecord& record);
+    enum class StoreResult { Inserted, Present, Failed };
+    // The same, telling a name already there from a failed write (the reason is lastError()).
+    StoreResult store(const NameRecord& record);
     bool hasName(const std::string& fullName);
     // Generated names of a surname, `mode` empty for every mode; best score first (equal scores in storing
     // order) or in storing order.
@@ -42,6 +45,11 @@ public:
     bool ensureNameOriginsTable();
     std::string lastError();
     int countNames();
+
+    // Whether a statement since the open reported a damaged file (the file needs a repair).
+    bool damaged() const { return m_db.corruptionSeen(); }
+    // SQLite's quick check of every page; false when the file is damaged (or cannot be read at all).
+    bool quickCheck();
 
     // Generic reads for the other tables; failures give an empty result.
     QueryResult query(const std::string& sql, const std::vector<SqlValue>& params = {});
@@ -57,5 +65,8 @@ private:
 };
 
 NameRecord NameRecordFromRow(const QueryResult& result, size_t row);
+
+// What a run that stops because its names could not be written says, with the database's reason.
+std::string StoreFailureMessage(const std::string& reason);
 
 } // namespace seldora

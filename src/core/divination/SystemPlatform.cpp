@@ -29,7 +29,11 @@ PlatformResult SystemPlatform::setClock(const DateTime& when) {
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) return {false, "这个时间无法换算为系统时间"};
     const timespec value{t, 0};
-    if (clock_settime(CLOCK_REALTIME, &value) != 0) return {false, std::strerror(errno)};
+    if (clock_settime(CLOCK_REALTIME, &value) != 0) {
+        const int error = errno;
+        return {false, std::string(error == EPERM ? "没有修改系统时间的权限" : "无法修改系统时间") + "（" +
+                           std::strerror(error) + "）"};
+    }
     return {};
 }
 
@@ -40,10 +44,10 @@ PlatformResult SystemPlatform::shutdown() {
     char* argv[] = {program, verb, force, nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, program, nullptr, nullptr, argv, environ); error != 0)
-        return {false, std::string("systemctl 无法启动：") + std::strerror(error)};
+        return {false, std::string("systemctl 无法启动（") + std::strerror(error) + "）"};
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return {false, std::strerror(errno)};
+        if (errno != EINTR) return {false, std::string("等待 systemctl 结束时出错（") + std::strerror(errno) + "）"};
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return {false, "systemctl poweroff --force 没有成功（退出码 " +

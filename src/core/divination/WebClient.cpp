@@ -66,6 +66,26 @@ bool WebClient::answers(const std::string& url, std::stop_token stop) {
     return perform(url, nullptr, Kind::Probe, stop).has_value();
 }
 
+std::string TransferErrorText(int code) {
+    std::string words;
+    switch (static_cast<CURLcode>(code)) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: words = "找不到服务器，请检查网络连接和服务地址"; break;
+    case CURLE_COULDNT_CONNECT: words = "无法连接服务器，服务可能没有运行"; break;
+    case CURLE_OPERATION_TIMEDOUT: words = "连接超时，服务器没有及时回答"; break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: words = "服务地址有误"; break;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION: words = "安全连接失败"; break;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR: words = "网络传输中断"; break;
+    case CURLE_TOO_MANY_REDIRECTS: words = "服务器转向次数过多"; break;
+    default: words = "网络查询失败"; break;
+    }
+    return words + "（" + curl_easy_strerror(static_cast<CURLcode>(code)) + "）";
+}
+
 std::string WebClient::lastError() const {
     std::lock_guard lock(m_mutex);
     return m_lastError;
@@ -115,7 +135,7 @@ std::optional<std::string> WebClient::perform(const std::string& url, const std:
     const CURLcode code = curl_easy_perform(curl);
     const bool cutOff = code == CURLE_WRITE_ERROR && answer.size() == kMaxAnswerBytes;
     if (code != CURLE_OK && !cutOff) {
-        m_lastError = code == CURLE_ABORTED_BY_CALLBACK ? "查询已停止" : curl_easy_strerror(code);
+        m_lastError = code == CURLE_ABORTED_BY_CALLBACK ? "查询已停止" : TransferErrorText(code);
         return std::nullopt;
     }
     m_lastError.clear();

@@ -15,6 +15,9 @@ inline constexpr const char* kLookupUserAgent = "Mozilla/4.0 (compatible; MSIE 6
 // runaway service cannot fill the memory.
 inline constexpr size_t kMaxAnswerBytes = size_t(4) << 20;
 
+// A failed transfer in words for the user, libcurl's own text in parentheses.
+std::string TransferErrorText(int curlCode);
+
 class WebClient {
 public:
     WebClient();

@@ -142,15 +142,22 @@ std::vector<NameRecord> BestNameRecords(const CandidateJudge& judge, const std::
     return out;
 }
 
-std::vector<bool> StoreNameRecords(NameDatabase& database, const std::vector<NameRecord>& records) {
+std::vector<bool> StoreNameRecords(NameDatabase& database, const std::vector<NameRecord>& records,
+                                   std::string* error) {
     std::vector<bool> stored(records.size(), false);
     if (!database.isOpen()) return stored;
     std::lock_guard guard(database.lock());
     SqliteTransaction transaction(database.connection());
-    for (size_t i = 0; i < records.size(); ++i)
-        stored[i] = database.storeNameRecord(records[i]);
-    transaction.commit();
-    return stored;
+    std::string failure;
+    for (size_t i = 0; i < records.size() && failure.empty(); ++i) {
+        const NameDatabase::StoreResult result = database.store(records[i]);
+        stored[i] = result == NameDatabase::StoreResult::Inserted;
+        if (result == NameDatabase::StoreResult::Failed) failure = database.lastError();
+    }
+    if (failure.empty() && !transaction.commit()) failure = transaction.error();
+    if (failure.empty()) return stored;
+    if (error) *error = StoreFailureMessage(failure);
+    return std::vector<bool>(records.size(), false);
 }
 
 } // namespace seldora

@@ -81,7 +81,10 @@ class NameDatabase;
 std::vector<NameRecord> BestNameRecords(const CandidateJudge& judge, const std::string& surname,
                                         const std::vector<BestName>& names);
 
-// Stores the records under the database lock in one transaction; per record, whether it was new.
-std::vector<bool> StoreNameRecords(NameDatabase& database, const std::vector<NameRecord>& records);
+// Stores the records under the database lock in one transaction; per record, whether it was new and is
+// kept. When the writes or the commit fail nothing is kept, every entry is false and `error` (when given)
+// says why.
+std::vector<bool> StoreNameRecords(NameDatabase& database, const std::vector<NameRecord>& records,
+                                   std::string* error = nullptr);
 
 } // namespace seldora

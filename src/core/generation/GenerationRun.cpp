@@ -97,7 +97,14 @@ AttemptOutcome GenerationRun::attempt(GenerationMode currentMode) {
     }
     out.result = AttemptResult::Accepted;
     out.record = JudgedRecord(m_judge, fullName, surname, ModeText(currentMode), score, std::move(elements));
-    if (m_database) out.stored = m_database->storeNameRecord(out.record);
+    if (m_database) {
+        const NameDatabase::StoreResult stored = m_database->store(out.record);
+        out.stored = stored == NameDatabase::StoreResult::Inserted;
+        if (stored == NameDatabase::StoreResult::Failed) {
+            m_writeError = m_database->lastError();
+            m_stopped = true;
+        }
+    }
     return out;
 }
 
@@ -110,12 +117,19 @@ std::string GenerationRun::attemptBatch(int count, GenerationMode currentMode,
         transaction.emplace(m_database->connection());
     }
     std::string error;
+    std::vector<AttemptOutcome> accepted;
     for (int i = 0; i < count && !finished(); ++i) {
         AttemptOutcome outcome = attempt(currentMode);
         if (outcome.result == AttemptResult::SettingError) error = outcome.error;
-        if (outcome.result == AttemptResult::Accepted && onAccepted) onAccepted(outcome);
+        if (outcome.result == AttemptResult::Accepted) accepted.push_back(std::move(outcome));
     }
-    if (transaction) transaction->commit();
+    if (transaction && m_writeError.empty() && !transaction->commit()) m_writeError = transaction->error();
+    if (!m_writeError.empty()) {
+        m_stopped = true;
+        return StoreFailureMessage(m_writeError);
+    }
+    if (onAccepted)
+        for (const AttemptOutcome& outcome : accepted) onAccepted(outcome);
     return error;
 }
 

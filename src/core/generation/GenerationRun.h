@@ -77,8 +77,10 @@ public:
     // One attempt. `currentMode` is the mode selected now: it decides the threshold and the mode text.
     AttemptOutcome attempt(GenerationMode currentMode);
 
-    // Up to `count` attempts under the database lock and one transaction; calls `onAccepted` for every
-    // accepted row in attempt order. Returns the setting error, if one ended the run.
+    // Up to `count` attempts under the database lock and one transaction; once it has committed, calls
+    // `onAccepted` for every accepted row in attempt order. Returns the setting error or the failed write
+    // (a full disk) that ended the run; the rows of a batch whose commit failed are not delivered, since
+    // none of them is kept.
     std::string attemptBatch(int count, GenerationMode currentMode,
                              const std::function<void(const AttemptOutcome&)>& onAccepted);
 
@@ -94,6 +96,7 @@ private:
     int m_done = 0;
     bool m_stopped = false;
     std::string m_settingError;
+    std::string m_writeError;
 };
 
 } // namespace seldora

@@ -28,7 +28,9 @@ std::optional<PairingRow> PairingRun::nameRow(const std::string& givenName) {
                               m_judge.elements(fullName, m_surname));
     if (m_origins) row.origins = m_origins->originsOf(givenName);
     if (m_database) {
-        row.stored = m_database->storeNameRecord(row.record);
+        const NameDatabase::StoreResult stored = m_database->store(row.record);
+        row.stored = stored == NameDatabase::StoreResult::Inserted;
+        if (stored == NameDatabase::StoreResult::Failed) m_writeError = m_database->lastError();
         if (m_origins) StoreNameOrigins(*m_database, fullName, row.origins);
     }
     return row;
@@ -44,14 +46,19 @@ std::vector<PairingRow> PairingRun::runBatch(int count, const std::function<bool
         if (m_origins && !m_originsTableReady) m_originsTableReady = m_database->ensureNameOriginsTable();
         transaction.emplace(m_database->connection());
     }
-    for (int i = 0; i < count && !finished(); ++i) {
+    for (int i = 0; i < count && !finished() && m_writeError.empty(); ++i) {
         if (stopRequested && stopRequested()) {
             m_stopped = true;
             break;
         }
         if (auto row = nameRow(m_givenNames[m_done++])) rows.push_back(std::move(*row));
     }
-    if (transaction) transaction->commit();
+    if (transaction && m_writeError.empty() && !transaction->commit()) m_writeError = transaction->error();
+    if (!m_writeError.empty()) {
+        m_writeError = StoreFailureMessage(m_writeError);
+        m_stopped = true;
+        rows.clear();
+    }
     return rows;
 }
 

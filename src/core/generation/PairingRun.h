@@ -46,8 +46,12 @@ public:
     int total() const { return static_cast<int>(m_givenNames.size()); }
     int done() const { return m_done; }
     bool finished() const { return m_stopped || m_refusal || m_done >= total(); }
+    // Why the run stopped because its names could not be written (a full disk); empty when it did not.
+    const std::string& writeError() const { return m_writeError; }
 
     // Up to `count` names in work-list order; `stopRequested` is asked before each name and ends the run.
+    // Rows come back only once their transaction has committed: a batch whose names could not be written
+    // gives no rows, stops the run and leaves the reason in writeError().
     std::vector<PairingRow> runBatch(int count = kPairingBatch, const std::function<bool()>& stopRequested = {});
 
 private:
@@ -65,6 +69,7 @@ private:
     int m_rows = 0;
     bool m_stopped = false;
     bool m_originsTableReady = false;
+    std::string m_writeError;
 };
 
 // The records of a batch's rows, in order, as the result lists show them.

@@ -128,7 +128,7 @@ FavouriteOutcome FavouriteStore::add(const std::string& name, const std::string&
         return out;
     }
     if (!transaction.commit()) {
-        out.error = "无法写入数据库：" + m_db.lastError();
+        out.error = "无法写入数据库：" + transaction.error();
         return out;
     }
     out.ok = true;
@@ -198,7 +198,7 @@ FavouriteOutcome AddFavourite(FavouriteStore& store, const NumerologyTables& tab
     }
     const WrittenScoreReport report = WriteScoreReport(tables, dataDir, fullName, surname, surnameOrigin);
     if (!report.written) {
-        out.error = "评分报告无法写入数据文件夹";
+        out.error = "评分报告无法写入数据文件夹（" + FileErrorText(report.error) + "）";
         return out;
     }
     const auto page = ReadFileBytes(report.fullPage);

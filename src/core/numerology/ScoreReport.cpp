@@ -248,13 +248,14 @@ WrittenScoreReport WriteScoreReport(const NumerologyTables& tables, const std::f
     WrittenScoreReport written;
     const ScoreReport report = BuildScoreReport(tables, fullName, surname, surnameOrigin, closingSection);
     written.score = report.score;
-    if (!report.built) return written;
+    // Without a data folder the pages would land in the current folder.
+    if (!report.built || dataDir.empty()) return written;
     written.fullPage = dataDir / kFullReportFileName;
     written.briefPage = dataDir / kBriefReportFileName;
     written.surnameOriginPage = dataDir / kSurnameOriginFileName;
-    written.written = WriteFileAtomically(written.fullPage, ToGbk(report.fullPage)) &
-                      WriteFileAtomically(written.briefPage, ToGbk(report.briefPage)) &
-                      WriteFileAtomically(written.surnameOriginPage, ToGbk(surnameOrigin));
+    written.written = WriteFileAtomically(written.fullPage, ToGbk(report.fullPage), &written.error) &&
+                      WriteFileAtomically(written.briefPage, ToGbk(report.briefPage), &written.error) &&
+                      WriteFileAtomically(written.surnameOriginPage, ToGbk(surnameOrigin), &written.error);
     return written;
 }
 
@@ -263,6 +264,7 @@ std::string NoWomenPage() {
 }
 
 std::filesystem::path WriteNoWomenPage(const std::filesystem::path& dataDir) {
+    if (dataDir.empty()) return {};
     const auto path = dataDir / kNoWomenFileName;
     return WriteFileAtomically(path, ToGbk(NoWomenPage())) ? path : std::filesystem::path();
 }

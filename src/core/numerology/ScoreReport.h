@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace seldora {
 
@@ -36,6 +37,7 @@ struct WrittenScoreReport {
     bool written = false; // nothing is written for a name of fewer than two characters
     int score = 100;
     std::filesystem::path fullPage, briefPage, surnameOriginPage;
+    std::error_code error; // why a page was not written (a full disk)
 };
 
 // Writes "mzpf.htm", "mzpfjj.htm" and "xsqy.htm" into the data folder, each replaced whole; a failed

@@ -18,6 +18,7 @@ namespace seldora::gui {
 
 struct AppContext {
     std::filesystem::path dataDir;
+    std::string dataDirProblem; // why the data folder is missing or only temporary; empty when all is well
     NameDatabase* database = nullptr; // never null once the window exists; may be closed
     Dialogs* dialogs = nullptr;
     // The system clock and shutdown: the real ones only on a normal start, a recording stand-in otherwise.

@@ -34,9 +34,11 @@ BabySaveOutcome BabyPageController::save(BabyProfile& profile) {
     outcome.accepted = true;
     outcome.written = result.saved;
     outcome.surnameChanged = result.surnameChanged;
-    outcome.status = result.saved ? kProfileSavedStatus
-                                   : "宝宝信息未能写入设置文件 " + (m_context.dataDir / kSettingsFileName).string() +
-                                         "，请检查数据文件夹是否可写。";
+    outcome.status = result.saved ? kProfileSavedStatus : result.writeError;
+    // The rest of the program goes on with the new profile; the user must know that a restart loses it.
+    if (!result.saved)
+        m_context.dialogs->message(result.writeError +
+                                   (m_context.dataDirProblem.empty() ? "" : "\n\n" + m_context.dataDirProblem));
     m_context.currentSurname = profile.surname;
     RefreshSurnameOrigin(m_context, profile.surname);
     return outcome;

@@ -345,12 +345,14 @@ void MainWindow::onResetMarkerRequested() {
                                     "重新建立数据文件夹。确定吗？",
                                     "特别提示"))
         return;
-    if (WriteResetMarker(m_context.resetMarkerDir)) {
+    std::string why;
+    if (WriteResetMarker(m_context.resetMarkerDir, &why)) {
         setStatusMessage(QStringLiteral("已设置：下次启动时将重新建立数据文件夹。"));
     } else {
-        setStatusMessage(QStringLiteral("无法在文件夹 %2 写入 %1")
-                             .arg(QString::fromUtf8(kResetMarkerName),
-                                  QString::fromStdString(m_context.resetMarkerDir.string())));
+        const std::string text = "无法在文件夹 " + m_context.resetMarkerDir.string() + " 写入 " + kResetMarkerName +
+                                 "（" + why + "），数据不会被删除。";
+        setStatusMessage(QString::fromStdString(text));
+        m_context.dialogs->message(text);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "gui/app/AppContext.h"
 
 #include <QStringList>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -44,14 +45,23 @@ public:
 
     // Brings a freshly built window up to date: the stored profile into page 1 and the other pages, the
     // favourable element of the loaded birth moment, the start-up status texts, the current surname and
-    // the background lookup of its origin.
+    // the background lookup of its origin. Once the event loop runs: the start-up problems in a message box
+    // and the check of the database's pages.
     void attach(MainWindow& window);
 
     // Asks every worker to stop and waits for them, then closes the database. Safe to call twice.
     void shutdown();
 
 private:
+    // Checks the database's pages on a worker and watches every statement for a damaged file; either
+    // finding leads to repairDatabase once.
+    void watchDatabase(MainWindow& window);
+    // Sets the damaged file aside, writes a fresh one with the user's readable rows, and says so.
+    void repairDatabase(MainWindow& window);
+
+    static constexpr int kDatabaseWatchMilliseconds = 500;
     NameDatabase m_database;
+    std::atomic<bool> m_checkFailed{false};
     std::unique_ptr<Platform> m_platform;
     AppContext m_context;
     StartupOutcome m_outcome;

@@ -86,14 +86,15 @@ QLabel* TroubleshootingWindow::addLink(QWidget* page, const char* caption, HelpT
 
 void TroubleshootingWindow::requestInitialData() {
     if (!m_context.dialogs) return;
-    if (RequestInitialData(m_context.dataDir)) {
+    std::string why;
+    if (RequestInitialData(m_context.dataDir, &why)) {
         m_context.dialogs->message("设置成功，请关闭软件后，重新运行软件！", "提示");
         return;
     }
-    const std::string where = m_context.dataDir.empty() ? std::string("（没有可用的数据文件夹）")
-                                                        : (m_context.dataDir / kSettingsFileName).string();
-    m_context.dialogs->message("设置没有成功：设置文件 " + where +
-                                   " 无法读取或写入，数据库不会重建。请检查数据文件夹的权限和磁盘空间后再试。",
+    const std::string where = m_context.dataDir.empty() ? std::string()
+                                                        : " " + (m_context.dataDir / kSettingsFileName).string();
+    m_context.dialogs->message("设置没有成功：设置文件" + where + " 无法写入（" + why +
+                                   "），原来的设置文件保持不变，数据库不会重建。请检查数据文件夹的权限和磁盘空间后再试。",
                                "提示");
 }
 

@@ -109,7 +109,14 @@ void GenerationController::stepBest() {
             const std::vector<BestName> piece(best.found.begin() + static_cast<std::ptrdiff_t>(best.listed),
                                               best.found.begin() + static_cast<std::ptrdiff_t>(end));
             std::vector<NameRecord> records = BestNameRecords(m_judge, best.search.surname(), piece);
-            if (m_context.database) StoreNameRecords(*m_context.database, records);
+            std::string storeError;
+            if (m_context.database) StoreNameRecords(*m_context.database, records, &storeError);
+            if (!storeError.empty()) {
+                // Nothing of the piece is kept: it is not listed, and the run ends here.
+                best.stopped = true;
+                if (m_context.dialogs) m_context.dialogs->message(storeError);
+                break;
+            }
             for (NameRecord& record : records) {
                 m_generated.insert(record.name);
                 rows.push_back(std::move(record));

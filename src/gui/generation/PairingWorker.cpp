@@ -59,8 +59,9 @@ bool PairingWorker::start(std::unique_ptr<PairingRun> run, bool sharedStop) {
         if (sharedStop) m_context.workerStop = true;
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, writeError = run->writeError()] {
                 m_running = false;
+                if (!writeError.empty()) m_context.dialogs->message(writeError);
                 emit finished();
             },
             Qt::QueuedConnection);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace seldora;
 namespace fs = std::filesystem;
 
@@ -65,6 +68,65 @@ TEST(DataFolder, FallsBackToTheNextRootWhenTheFirstIsNotWritable) {
     StartupOutcome out = PrepareDataFolder(in);
     EXPECT_EQ(out.dataDir, dir / "second" / "seldora" / "data");
     EXPECT_EQ(ChooseDataDir({dir / "blocked"}), fs::path());
+    // Never without the user's knowing: the folder that failed, why, where the data went and what to do.
+    for (const std::string& part : {(dir / "blocked" / "seldora" / "data").string(), std::string("路径中有一段不是文件夹"),
+                                    out.dataDir.string(), std::string("重新开机后可能被清空"), std::string("权限")})
+        EXPECT_NE(out.dataDirProblem.find(part), std::string::npos) << part << "\n" << out.dataDirProblem;
+
+    // No root at all: every folder tried is named, and nothing is written anywhere.
+    auto none = Inputs(dir, {dir / "blocked"}, image);
+    const StartupOutcome failed = PrepareDataFolder(none);
+    EXPECT_TRUE(failed.dataDir.empty());
+    EXPECT_NE(failed.dataDirProblem.find((dir / "blocked" / "seldora" / "data").string()), std::string::npos);
+    EXPECT_NE(failed.dataDirProblem.find("--data-root"), std::string::npos);
+}
+
+TEST(DataFolder, TheTemporaryRootIsTheUsersOwn) {
+    const std::vector<fs::path> roots = DefaultDataRoots();
+    ASSERT_FALSE(roots.empty());
+    EXPECT_EQ(roots.back().filename(), "seldora-" + std::to_string(::geteuid()));
+}
+
+// Hands a tree to another user (only root can); false where the test cannot do that.
+static bool GiveAway(const fs::path& path) {
+    if (::geteuid() != 0) return false;
+    for (const auto& entry : fs::recursive_directory_iterator(path))
+        if (::lchown(entry.path().c_str(), 65534, 65534) != 0) return false;
+    return ::lchown(path.c_str(), 65534, 65534) == 0;
+}
+
+TEST(DataFolder, AnotherUsersTreeIsNeitherUsedNorWiped) {
+    test::TempDir dir;
+    test::WriteText(dir / "shared" / "seldora" / "data" / "seldora.ini", "someone else's profile");
+    if (!GiveAway(dir / "shared" / "seldora")) GTEST_SKIP() << "only root can hand a folder to another user";
+    const std::string image = PackBlob("fresh");
+    auto in = Inputs(dir, {dir / "shared", dir / "mine"}, image);
+    ASSERT_TRUE(WriteResetMarker(in.markerDir));
+    const StartupOutcome out = PrepareDataFolder(in);
+    EXPECT_TRUE(out.resetDone);
+    EXPECT_EQ(ReadFileBytes(dir / "shared" / "seldora" / "data" / "seldora.ini"), "someone else's profile");
+    EXPECT_EQ(out.dataDir, DataDirOf(dir / "mine"));
+    EXPECT_NE(out.dataDirProblem.find("其他用户"), std::string::npos) << out.dataDirProblem;
+}
+
+TEST(DataFolder, StaleTemporaryFilesGoOnlyWhenTheirWriterHasEnded) {
+    test::TempDir dir;
+    const std::string image = PackBlob("fresh");
+    auto in = Inputs(dir, {dir / "root"}, image);
+    const fs::path data = DataDirOf(dir / "root");
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const fs::path stale = test::WriteText(data / ("seldora.ini.tmp" + std::to_string(ended) + "-0"), "half");
+    const fs::path staleReport =
+        test::WriteText(data / "自选列表" / ("zhang san.htm.tmp" + std::to_string(ended) + "-7"), "half");
+    const fs::path live = test::WriteText(data / ("seldora.ini.tmp" + std::to_string(::getppid()) + "-3"), "writing");
+    const fs::path notOurs = test::WriteText(data / "notes.tmp", "the user's");
+    PrepareDataFolder(in);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(staleReport));
+    EXPECT_TRUE(fs::exists(live)) << "a second running instance keeps its file";
+    EXPECT_TRUE(fs::exists(notOurs));
 }
 
 TEST(DataFolder, UnreadableImageLeavesAnEmptyDatabaseFile) {
@@ -119,23 +181,39 @@ TEST(DataFolder, AMarkerThatCannotBeDeletedWipesNothing) {
 
 TEST(DataFolder, AProgramInAFolderTheUserCannotWriteKeepsTheMarkerInTheUsersConfigFolder) {
     struct Case {
-        bool writable;
+        const char* programDir;
+        bool own;
         const char* configHome;
         const char* home;
         const char* expected;
     };
     const Case cases[] = {
-        {true, "/home/a/.cfg", "/home/a", "/opt/seldora"},            // a build tree or a portable copy
-        {false, "/home/a/.cfg", "/home/a", "/home/a/.cfg/seldora"},  // installed in /usr/bin
-        {false, nullptr, "/home/a", "/home/a/.config/seldora"},
-        {false, "relative/cfg", "/home/a", "/home/a/.config/seldora"}, // only an absolute path counts
-        {false, nullptr, nullptr, "/opt/seldora"},                     // nowhere else to go
+        {"/home/a/seldora/build", true, "/home/a/.cfg", "/home/a", "/home/a/seldora/build"}, // a build tree
+        {"/home/a/seldora/build", false, "/home/a/.cfg", "/home/a", "/home/a/.cfg/seldora"},
+        {"/usr/bin", false, "/home/a/.cfg", "/home/a", "/home/a/.cfg/seldora"}, // installed
+        // Root may write into a system folder; it is still nobody's own folder.
+        {"/usr/bin", true, "/root/.cfg", "/root", "/root/.cfg/seldora"},
+        {"/opt/seldora", true, nullptr, "/root", "/root/.config/seldora"},
+        {"/usr/bin", false, nullptr, "/home/a", "/home/a/.config/seldora"},
+        {"/usr/bin", false, "relative/cfg", "/home/a", "/home/a/.config/seldora"}, // only an absolute path counts
+        {"/usr/bin", true, nullptr, nullptr, ""},                                  // nowhere to keep it
     };
     for (const Case& c : cases) {
         test::ScopedEnv config("XDG_CONFIG_HOME", c.configHome), home("HOME", c.home);
-        EXPECT_EQ(ResetMarkerDir("/opt/seldora", c.writable), fs::path(c.expected))
-            << c.writable << " " << (c.configHome ? c.configHome : "-");
+        EXPECT_EQ(ResetMarkerDir(c.programDir, c.own), fs::path(c.expected))
+            << c.programDir << " " << c.own << " " << (c.configHome ? c.configHome : "-");
     }
+}
+
+TEST(DataFolder, SystemFoldersNeverHoldTheMarker) {
+    for (const char* system : {"/usr", "/usr/bin", "/usr/local/bin", "/opt/seldora", "/etc", "/bin/"})
+        EXPECT_TRUE(IsSystemFolder(system)) << system;
+    for (const char* own : {"/home/a/bin", "/tmp/build", "/root/seldora", "/usr2", "/optional"})
+        EXPECT_FALSE(IsSystemFolder(own)) << own;
+    EXPECT_FALSE(WriteResetMarker("/usr/bin"));
+    EXPECT_FALSE(fs::exists(fs::path("/usr/bin") / kResetMarkerName));
+    EXPECT_FALSE(WriteResetMarker({}));
+    EXPECT_FALSE(ApplyResetMarker({}, {}));
 }
 
 TEST(DataFolder, TheMarkerFolderIsMadeWhenMissing) {
