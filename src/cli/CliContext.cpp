@@ -2,6 +2,7 @@
 
 #include "core/app/DataFolder.h"
 #include "core/app/EmbeddedData.h"
+#include "core/app/ReferenceImage.h"
 #include "core/app/SettingsFile.h"
 #include "core/db/NameDatabase.h"
 #include "core/text/Utf8.h"
@@ -108,7 +109,9 @@ const fs::path& CliContext::dataDir() {
     if (auto root = option("--data-root")) in.roots = {fs::absolute(*root)};
     else in.roots = DefaultDataRoots();
     in.markerDir = ResetMarkerDir(ProgramDir());
-    in.databaseImage = EmbeddedDatabaseImage();
+    const DatabaseImage& image = ReferenceDatabaseImage();
+    if (image.bytes.empty()) throw CliError{MissingDatabaseImageMessage(image)};
+    in.databaseImage = image.bytes;
     in.surnameIndexPage = EmbeddedSurnameIndexPage();
     StartupOutcome outcome = PrepareDataFolder(in);
     if (outcome.dataDir.empty()) throw CliError{"无法创建数据文件夹"};
