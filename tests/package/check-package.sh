@@ -119,10 +119,10 @@ grep -q '"score":' <<<"$out" || fail "seldora-cli score: $out"
 for program in seldora seldora-cli seldora-services; do
   for option in --help --version; do
     code=0
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" $option 2>"$work/err") ||
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" $option 2>"$work/help.err") ||
       code=$?
-    [ $code -eq 0 ] && [ -n "$out" ] && [ ! -s "$work/err" ] ||
-      fail "$program $option exited $code, printed '$out', error: $(cat "$work/err")"
+    [ $code -eq 0 ] && [ -n "$out" ] && [ ! -s "$work/help.err" ] ||
+      fail "$program $option exited $code, printed '$out', error: $(cat "$work/help.err")"
   done
 done
 out=$("$cli" profile save --help) || fail "seldora-cli profile save --help failed"
@@ -131,11 +131,11 @@ grep -q -- "--rule23" <<<"$out" || fail "seldora-cli profile save --help: $out"
 # Without its database image a program says where it looked, and changes nothing.
 mv "$root/usr/share/seldora/newdata.pack" "$work/newdata.pack"
 set +e
-"$cli" --data-root "$work/no-image" init >"$work/out" 2>"$work/err"
+"$cli" --data-root "$work/no-image" init >"$work/no-image.out" 2>"$work/no-image.err"
 code=$?
 set -e
-[ $code -eq 2 ] && grep -qF "$root/usr/share/seldora/newdata.pack" "$work/err" ||
-  fail "seldora-cli without its image exited $code: $(cat "$work/err")"
+[ $code -eq 2 ] && grep -qF "$root/usr/share/seldora/newdata.pack" "$work/no-image.err" ||
+  fail "seldora-cli without its image exited $code: $(cat "$work/no-image.err")"
 [ ! -e "$work/no-image" ] || fail "seldora-cli without its image created its data folder"
 mv "$work/newdata.pack" "$root/usr/share/seldora/newdata.pack"
 
