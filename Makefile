@@ -9,17 +9,26 @@ LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache 
 
 .PHONY: deps configure build run test package bench clean fuzz-build fuzz tsan-build tsan
 
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+
 deps:
 	bash scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+	$(CONFIGURE) -DSELDORA_BUILD_TESTS=ON -DSELDORA_BUILD_BENCH=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/seldora
+# Only what the window needs: the program and the stand-in services it starts from beside itself. A first
+# configuration leaves the tests and benchmarks out (their packages may be missing); a build folder that
+# has them keeps them.
+SELDORA_ARGS ?=
+run:
+	bash scripts/install-deps run
+	$(CONFIGURE) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DSELDORA_BUILD_TESTS=OFF -DSELDORA_BUILD_BENCH=OFF)
+	cmake --build $(BUILD) -j $(JOBS) --target seldora seldora-services
+	$(BUILD)/seldora $(SELDORA_ARGS)
 
 # Every test: the ordinary build's tests (the fuzz corpus replayed among them), then the thread-safety
 # program of the ThreadSanitizer build.

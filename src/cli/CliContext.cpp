@@ -3,6 +3,7 @@
 #include "core/app/DataFolder.h"
 #include "core/app/DatabaseRepair.h"
 #include "core/app/EmbeddedData.h"
+#include "core/app/ReferenceImage.h"
 #include "core/app/SettingsFile.h"
 #include "core/chars/CanonicalHan.h"
 #include "core/db/NameDatabase.h"
@@ -113,7 +114,9 @@ const fs::path& CliContext::dataDir() {
     if (auto root = option("--data-root")) in.roots = {fs::absolute(*root)};
     else in.roots = DefaultDataRoots();
     in.markerDir = ResetMarkerDir(ProgramDir());
-    in.databaseImage = EmbeddedDatabaseImage();
+    const DatabaseImage& image = ReferenceDatabaseImage();
+    if (image.bytes.empty()) throw CliError{MissingDatabaseImageMessage(image)};
+    in.databaseImage = image.bytes;
     in.surnameIndexPage = EmbeddedSurnameIndexPage();
     StartupOutcome outcome = PrepareDataFolder(in);
     if (outcome.dataDir.empty()) throw CliError{outcome.dataDirProblem};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 
 namespace seldora::cli {
 
@@ -29,11 +30,6 @@ std::vector<CliCommand> AllCommands() {
     return commands;
 }
 
-void PrintUsage(std::ostream& err, const std::vector<CliCommand>& commands) {
-    err << "usage: seldora-cli [--data-root DIR] [--json] COMMAND ...\n";
-    for (const auto& c : commands) err << "  " << c.usage << "\n";
-}
-
 // The command whose words open the argument list, the longest match first.
 const CliCommand* FindCommand(const std::vector<CliCommand>& commands, const std::vector<std::string>& words) {
     const CliCommand* best = nullptr;
@@ -44,6 +40,54 @@ const CliCommand* FindCommand(const std::vector<CliCommand>& commands, const std
         if (match && (!best || c.words.size() > best->words.size())) best = &c;
     }
     return best;
+}
+
+void PrintUsage(std::ostream& stream, const std::vector<CliCommand>& commands) {
+    stream << "用法：seldora-cli [--data-root 目录] [--json] 命令 …\n"
+              "      seldora-cli 命令 --help    一条命令的用法与选项\n"
+              "      seldora-cli --version\n"
+              "命令：\n";
+    for (const auto& c : commands) stream << "  " << c.usage << "\n";
+}
+
+bool StartsWith(const CliCommand& command, const std::vector<std::string>& words) {
+    if (words.size() > command.words.size()) return false;
+    return std::equal(words.begin(), words.end(), command.words.begin());
+}
+
+// The usage of one command with every option it reads, one a line, so that a shell completion can list them.
+void PrintCommandHelp(std::ostream& out, const CliCommand& command) {
+    out << "用法：seldora-cli [--data-root 目录] [--json] " << command.usage << "\n选项：\n";
+    for (const auto& o : command.options) out << "  " << o << " 值\n";
+    for (const auto& f : command.flags) out << "  " << f << "\n";
+    out << "  --data-root 目录\n  --json\n  --help\n";
+}
+
+// Help asked for with --help or -h: the whole list, one command, or the commands a first word opens
+// ("profile", "lookup"), under the line "用法：" alone. Words that open no command are an error like any
+// unknown command.
+int PrintHelp(const std::vector<CliCommand>& commands, const std::vector<std::string>& words, std::ostream& out,
+              std::ostream& err) {
+    if (words.empty()) {
+        PrintUsage(out, commands);
+        return 0;
+    }
+    if (const CliCommand* command = FindCommand(commands, words)) {
+        PrintCommandHelp(out, *command);
+        return 0;
+    }
+    std::ostringstream group;
+    for (const auto& c : commands)
+        if (StartsWith(c, words)) group << "  " << c.usage << "\n";
+    if (group.str().empty()) {
+        std::string named;
+        for (const auto& w : words) named += (named.empty() ? "" : " ") + w;
+        err << "未知命令：" << named << "\n";
+        PrintUsage(err, commands);
+        return 2;
+    }
+    out << "用法：\n" << group.str();
+    return 0;
 }
 
 // Whether "--name" takes a value in any command; needed to find the command words among the options.
@@ -62,11 +106,15 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     const auto commands = AllCommands();
     // Global options may stand before the command words; the words are the first non-option arguments.
     std::vector<std::string> words, rest;
-    bool version = false, json = false;
+    bool version = false, json = false, help = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--version") {
             version = true;
+            continue;
+        }
+        if (a == "--help" || a == "-h") {
+            help = true;
             continue;
         }
         json = json || a == "--json";
@@ -84,6 +132,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << (json ? JsonLine({{"version", kVersion}}) : "seldora-cli " + std::string(kVersion)) << "\n";
         return 0;
     }
+    if (help) return PrintHelp(commands, words, out, err);
     const CliCommand* command = FindCommand(commands, words);
     if (!command) {
         PrintUsage(err, commands);

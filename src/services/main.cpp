@@ -9,8 +9,10 @@
 
 namespace {
 
+constexpr const char* kUsage = "用法：seldora-services [--port 端口(0-65535，0 为任选空闲端口)]\n";
+
 int Usage(const char* message) {
-    std::fprintf(stderr, "%s\n用法：seldora-services [--port 端口(0-65535，0 为任选空闲端口)]\n", message);
+    std::fprintf(stderr, "%s\n%s", message, kUsage);
     return 2;
 }
 
@@ -20,6 +22,14 @@ int Usage(const char* message) {
 int main(int argc, char** argv) {
     int port = 0;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("seldora-services %s\n", SELDORA_VERSION);
+            return 0;
+        }
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             char* end = nullptr;
             const long value = std::strtol(argv[++i], &end, 10);

@@ -48,10 +48,15 @@ expected=$(sort <<'LIST'
 -rwxr-xr-x root/root ./usr/bin/seldora-cli
 -rwxr-xr-x root/root ./usr/bin/seldora-services
 -rw-r--r-- root/root ./usr/share/applications/seldora.desktop
+-rw-r--r-- root/root ./usr/share/bash-completion/completions/seldora-cli
 -rw-r--r-- root/root ./usr/share/doc/seldora/README.md
--rw-r--r-- root/root ./usr/share/doc/seldora/chinese-poetry.LICENSE
 -rw-r--r-- root/root ./usr/share/doc/seldora/copyright
 -rw-r--r-- root/root ./usr/share/doc/seldora/help.htm
+-rw-r--r-- root/root ./usr/share/man/man1/seldora-cli.1.gz
+-rw-r--r-- root/root ./usr/share/man/man1/seldora-services.1.gz
+-rw-r--r-- root/root ./usr/share/man/man1/seldora.1.gz
+-rw-r--r-- root/root ./usr/share/metainfo/io.github.seldora.seldora.metainfo.xml
+-rw-r--r-- root/root ./usr/share/seldora/newdata.pack
 -rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/seldora.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/256x256/apps/seldora.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/seldora.png
@@ -65,6 +70,12 @@ fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+
+# The database image lies once in the package, which stays small beside it.
+size=$(stat -c %s "$deb")
+echo "package size: $size bytes"
+[ "$size" -lt 8000000 ] || fail "the package is $size bytes, not under 8 MB"
+bash "$(dirname "$0")/check-installed-docs.sh" "$root" || fail "manual pages, completion, AppStream or copyright"
 
 # The menu entry: valid, starting a program the package carries, with an icon it carries at every size.
 entry=$root/usr/share/applications/seldora.desktop
@@ -104,6 +115,30 @@ grep -q '"database_ok":true' <<<"$out" || fail "seldora-cli init: $out"
 [ "$(head -c 15 "$data/seldora/data/newdata.dll")" = "SQLite format 3" ] || fail "init wrote no database"
 out=$("$cli" --data-root "$data" --json score 张三) || fail "seldora-cli score failed: $out"
 grep -q '"score":' <<<"$out" || fail "seldora-cli score: $out"
+# Help and version on standard output with exit code 0; the window's program answers them without a display.
+for program in seldora seldora-cli seldora-services; do
+  for option in --help --version; do
+    code=0
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" $option 2>"$work/help.err") ||
+      code=$?
+    [ $code -eq 0 ] && [ -n "$out" ] && [ ! -s "$work/help.err" ] ||
+      fail "$program $option exited $code, printed '$out', error: $(cat "$work/help.err")"
+  done
+done
+out=$("$cli" profile save --help) || fail "seldora-cli profile save --help failed"
+grep -q -- "--rule23" <<<"$out" || fail "seldora-cli profile save --help: $out"
+
+# Without its database image a program says where it looked, and changes nothing.
+mv "$root/usr/share/seldora/newdata.pack" "$work/newdata.pack"
+set +e
+"$cli" --data-root "$work/no-image" init >"$work/no-image.out" 2>"$work/no-image.err"
+code=$?
+set -e
+[ $code -eq 2 ] && grep -qF "$root/usr/share/seldora/newdata.pack" "$work/no-image.err" ||
+  fail "seldora-cli without its image exited $code: $(cat "$work/no-image.err")"
+[ ! -e "$work/no-image" ] || fail "seldora-cli without its image created its data folder"
+mv "$work/newdata.pack" "$root/usr/share/seldora/newdata.pack"
+
 for program in seldora seldora-services; do
   # A refused argument ends the program after it has loaded every library and parsed its arguments.
   set +e

@@ -6,7 +6,6 @@
     extern "C" const char name##_end[];                                                                          \
     static std::string_view name##_view() { return {name##_begin, static_cast<size_t>(name##_end - name##_begin)}; }
 
-SELDORA_EMBEDDED(seldora_database_image)
 SELDORA_EMBEDDED(seldora_surname_index)
 SELDORA_EMBEDDED(seldora_char_tables)
 SELDORA_EMBEDDED(seldora_note_grid)
@@ -19,7 +18,6 @@ SELDORA_EMBEDDED(seldora_bad_names)
 
 namespace seldora {
 
-std::string_view EmbeddedDatabaseImage() { return seldora_database_image_view(); }
 std::string_view EmbeddedSurnameIndexPage() { return seldora_surname_index_view(); }
 std::string_view EmbeddedCharTables() { return seldora_char_tables_view(); }
 std::string_view EmbeddedGridNote() { return seldora_note_grid_view(); }

@@ -4,7 +4,8 @@
 
 namespace seldora {
 
-// The database image, a PackedBlob.
+// The database image, a PackedBlob, which lies beside the programs rather than inside them
+// (ReferenceImage.h); empty when it was not found.
 std::string_view EmbeddedDatabaseImage();
 // The surname index page, GBK HTML.
 std::string_view EmbeddedSurnameIndexPage();

@@ -1,6 +1,7 @@
 #include "gui/app/Application.h"
 
 #include "core/app/DataFolder.h"
+#include "core/app/ReferenceImage.h"
 #include "gui/app/DesktopIntegration.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/QtDialogs.h"
@@ -54,6 +55,13 @@ int RunApplication(int argc, char** argv) {
     if (!arguments) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 2;
+    }
+    // Without the reference database image no data folder can be prepared: say where it was looked for.
+    if (const DatabaseImage& image = ReferenceDatabaseImage(); image.bytes.empty()) {
+        const QString message = QString::fromStdString(MissingDatabaseImageMessage(image));
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QStringLiteral("Norvel取名软件"), message);
+        return 1;
     }
     const std::filesystem::path programDir = Canonical(QApplication::applicationDirPath());
     const std::filesystem::path executable = Canonical(QApplication::applicationFilePath());
