@@ -75,7 +75,7 @@ TEST(YearFortuneFile, OurTextsAgreeWithTheTableOfTheYearsSpirits) {
 
     // Stars the texts once named beside the table's spirits; they follow other rules and stay out.
     const std::vector<std::string> others = {"天厄", "将星", "华盖", "驿马", "天马", "栏干", "福星", "绞煞", "月德",
-                                             "暴败", "天喜", "劫煞", "灾煞", "天乙", "红鸾", "飞廉", "解神", "晦气",
+                                             "暴败", "天喜", "劫煞", "灾煞", "天乙", "红鸾", "飞廉", "解神",
                                              "印星", "地解", "天官", "地丧", "天寿", "文昌", "亡神", "孤辰", "披麻"};
     std::set<std::string> seen;
     for (const auto& r : ReadRecordFolder(SELDORA_SOURCE_DIR "/data/fortunes")) {
