@@ -88,8 +88,9 @@ TEST(YearFortuneFile, OurTextsAgreeWithTheTableOfTheYearsSpirits) {
                 EXPECT_NE(text.find(names.front()), std::string::npos) << animal << " does not name " << names.front();
                 continue;
             }
-            for (const auto& name : names)
+            for (const auto& name : names) {
                 if (name != "太岁") EXPECT_EQ(text.find(name), std::string::npos) << animal << " names " << name;
+            }
         }
         for (const auto& star : others) EXPECT_EQ(text.find(star), std::string::npos) << animal << " names " << star;
         // Every "…星" is a spirit of the table or a plain 吉星 / 凶星.
@@ -105,7 +106,9 @@ TEST(YearFortuneFile, OurTextsAgreeWithTheTableOfTheYearsSpirits) {
             const std::string directions = text.substr(at, text.find("，", at) - at);
             for (const char* bad : {"西南", "东北"}) EXPECT_EQ(directions.find(bad), std::string::npos) << animal << ": " << directions;
         }
-        if (text.find("太岁所在") != std::string::npos) EXPECT_NE(text.find("西南方为太岁所在"), std::string::npos) << animal;
+        if (text.find("太岁所在") != std::string::npos) {
+            EXPECT_NE(text.find("西南方为太岁所在"), std::string::npos) << animal;
+        }
     }
     EXPECT_EQ(seen.size(), 12u);
 }
