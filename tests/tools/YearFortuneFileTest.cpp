@@ -89,7 +89,8 @@ TEST(YearFortuneFile, OurTextsAgreeWithTheTableOfTheYearsSpirits) {
                 continue;
             }
             for (const auto& name : names) {
-                if (name != "太岁") EXPECT_EQ(text.find(name), std::string::npos) << animal << " names " << name;
+                if (name == "太岁") continue;
+                EXPECT_EQ(text.find(name), std::string::npos) << animal << " names " << name;
             }
         }
         for (const auto& star : others) EXPECT_EQ(text.find(star), std::string::npos) << animal << " names " << star;
