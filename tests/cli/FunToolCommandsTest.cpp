@@ -80,7 +80,7 @@ TEST(FunToolCommands, ZodiacYearsAndFortune) {
     EXPECT_EQ(table.lines[2].substr(0, 5), "1900 ");
     const Output dog = RunFun({"fortune", "狗"});
     ASSERT_EQ(dog.code, 0) << dog.err;
-    EXPECT_EQ(dog.lines[0].rfind("    生肖狗2016年有印星出现", 0), 0u);
+    EXPECT_EQ(dog.lines[0].rfind("    生肖狗2016年利于学业、文书与进修", 0), 0u);
     const Output json = RunFun({"--json", "fortune", "鼠"});
     EXPECT_EQ(json.objects[0]["item"], "生肖鼠的2016年的运程 ");
 }

@@ -62,11 +62,11 @@ TEST(FunToolsPage, FortuneOfTheDogAndTheStarSignButton) {
     EXPECT_TRUE(box->toPlainText().isEmpty());
     combo->setCurrentIndex(combo->findText(QStringLiteral("生肖狗的2016年的运程 ")));
     emit combo->activated(combo->currentIndex());
-    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("    生肖狗2016年有印星出现")));
+    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("    生肖狗2016年利于学业、文书与进修")));
     // A typed text that is no item leaves the box as it was.
     combo->setEditText(QStringLiteral("生肖狗"));
     t.page->fortunePage()->showChosenFortune();
-    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("    生肖狗2016年有印星出现")));
+    EXPECT_TRUE(box->toPlainText().startsWith(QStringLiteral("    生肖狗2016年利于学业、文书与进修")));
 
     t.find<QPushButton>("星座运程")->click();
     EXPECT_EQ(t.window->currentTab(), gui::MainWindow::kFortunePage);

@@ -6,6 +6,7 @@
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 #include "tools/refdb/RecordFile.h"
+#include "tools/refdb/TableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +213,26 @@ TEST(DictionaryContent, HomophoneCautionsHold) {
         }
     }
     EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+// The English glosses the dictionary page shows are ours: every pool character has one, no other character
+// does, and each is a short plain English phrase (no pinyin, Chinese, codes or dictionary markup).
+TEST(DictionaryContent, EveryPoolCharacterAndNoOtherHasAnEnglishGloss) {
+    const auto rows = ReadTableFile(std::string(SELDORA_SOURCE_DIR) + "/data/dictionary/english-glosses.tsv");
+    std::set<std::string> glossed;
+    std::string repeated, strangers;
+    for (const auto& row : rows) {
+        const std::string zi = Field(row, 0), gloss = Field(row, 1);
+        ASSERT_EQ(row.size(), 2u) << zi;
+        if (!glossed.insert(zi).second) repeated += zi;
+        if (!PoolCharacters().count(zi)) strangers += zi;
+        EXPECT_FALSE(gloss.empty()) << zi;
+        EXPECT_LE(gloss.size(), 80u) << zi << ": " << gloss;
+        EXPECT_EQ(gloss, seldora::Trim(gloss)) << zi;
+        for (unsigned char c : gloss) EXPECT_TRUE(c >= 0x20 && c < 0x7F && c != '"' && c != '<') << zi << ": " << gloss;
+        for (const char* raw : {"U+", "(Cant.)", "(Jap.)", "  ", ";;"}) EXPECT_EQ(gloss.find(raw), std::string::npos) << zi;
+    }
+    EXPECT_TRUE(repeated.empty()) << "glossed twice: " << repeated;
+    EXPECT_TRUE(strangers.empty()) << "glossed but in no pool: " << strangers;
+    EXPECT_EQ(glossed, PoolCharacters());
 }

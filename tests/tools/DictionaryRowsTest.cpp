@@ -17,7 +17,6 @@ CharFact Jiang() {
     f.radical = 85;
     f.residual = 3;
     f.wubi = "iag";
-    f.definition = "large river; the Yangzi & <surname>";
     f.element = {"水", "义", "江河", true};
     return f;
 }
@@ -40,17 +39,21 @@ TEST(DictionaryRows, ColumnsAndGeneratedPages) {
     EXPECT_NE(row.jijie.find("康熙笔画：7"), std::string::npos);
     EXPECT_NE(row.xiangjie.find("部首水4画，部外3画"), std::string::npos);
     EXPECT_NE(row.xiangjie.find("按字义（江河）"), std::string::npos);
-    EXPECT_NE(row.xiangjie.find("&amp; &lt;surname&gt;"), std::string::npos);
+    EXPECT_EQ(row.xiangjie.find("英文释义"), std::string::npos) << "no gloss of ours, none shown";
 }
 
 TEST(DictionaryRows, OurExplanationLeadsAndTheFactsStay) {
     const auto texts = DictionaryTexts(ParseRecords("@zi 江\n@jijie\n大河。\n长江。\n@xiangjie\n江河湖海。\n%%\n"
-                                                    "@zi 江\n@jijie 重复\n%%\n"));
-    ASSERT_EQ(texts.size(), 1u);
+                                                    "@zi 江\n@jijie 重复\n%%\n"),
+                                       ParseTable("江\tlarge river; the Yangtze & <its banks>\n江\tagain\n河\triver\n"));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts.at("河").english, "river") << "a gloss without an explanation still has its page";
     const DictionaryRow row = MakeDictionaryRow(Jiang(), Radicals(), &texts.at("江"));
     EXPECT_EQ(row.jijie.rfind("大河。<br>长江。<br><br><b>江</b>", 0), 0u);
     EXPECT_EQ(row.xiangjie.rfind("江河湖海。<br><br><b>康熙笔画</b>", 0), 0u);
     EXPECT_NE(row.jijie.find("康熙笔画：7"), std::string::npos);
+    EXPECT_NE(row.xiangjie.find("<b>英文释义</b>：large river; the Yangtze &amp; &lt;its banks&gt;<br>"),
+              std::string::npos);
 }
 
 TEST(DictionaryRows, EachFactOnceAndTheFormShownIsTheFormCounted) {

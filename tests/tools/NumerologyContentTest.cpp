@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +73,104 @@ void ExpectCleanLines(const std::vector<Record>& records, const std::string& fil
                 EXPECT_EQ(static_cast<int>(seldora::ToGbk(line).size()), seldora::GbkLength(line))
                     << file << " line " << r.line << " @" << field << " has a character outside GBK";
             }
+}
+
+
+// The five elements as the three-talent texts name them: generation 金→水→木→火→土→金, control 金→木→土→水→火→金.
+bool Generates(const std::string& a, const std::string& b) {
+    static const std::map<std::string, std::string> next = {{"金", "水"}, {"水", "木"}, {"木", "火"}, {"火", "土"}, {"土", "金"}};
+    return next.at(a) == b;
+}
+bool Controls(const std::string& a, const std::string& b) {
+    static const std::map<std::string, std::string> next = {{"金", "木"}, {"木", "土"}, {"土", "水"}, {"水", "火"}, {"火", "金"}};
+    return next.at(a) == b;
+}
+bool Holds(const std::string& a, const std::string& verb, const std::string& b) {
+    return verb == "生" ? Generates(a, b) : Controls(a, b);
+}
+bool InHarmony(const std::string& a, const std::string& b) { return a == b || Generates(a, b) || Generates(b, a); }
+
+// The verdict that follows from the relations alone: 吉 when heaven and person, and person and earth, are each of
+// one element or generate each other; 凶 when either pair is in control. Where the table says otherwise the
+// summary names the table as the verdict's source.
+std::string VerdictOfRelations(const std::vector<std::string>& t) {
+    return InHarmony(t[0], t[1]) && InHarmony(t[1], t[2]) ? "吉" : "凶";
+}
+
+size_t GridIndex(const std::string& grid) { return grid == "天" ? 0 : grid == "人" ? 1 : 2; }
+
+std::string ElementOfNumber(int n) {
+    static const char* byLastDigit[] = {"水", "木", "木", "火", "火", "土", "土", "金", "金", "水"};
+    return byLastDigit[n % 10];
+}
+
+std::vector<std::string> Clauses(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (const auto& c : seldora::Utf8Characters(text)) {
+        if (c == "，" || c == "。" || c == "；" || c == "：" || c == "、" || c == "！" || c == "？" || c == "\n")
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// Every relation a text states between grid elements, checked against the title: the element it gives a grid,
+// grids said to share an element, the element of grid numbers it names, and each generation or control it
+// states ("天格之金克制人格之木", "人格之木上受天格之金所克", "金生水"). Returns one message per false claim.
+std::vector<std::string> FalseClaims(const std::vector<std::string>& t, const std::string& text) {
+    static const std::string el = "(金|木|水|火|土)";
+    static const std::regex grid("(天|人|地)格(之|属|为)?" + el);
+    static const std::regex pair("(天|人|地)(?:格)?与(天|人|地)(?:格)?(之|又)?同(属|为)?" + el);
+    static const std::regex pair2("(天|人|地)(天|人|地)(同属|同|两)" + el);
+    static const std::regex three("三格同属" + el);
+    static const std::regex numbers("(天|人|地)格(与(天|人|地)格)?为([0-9]+((、|或)[0-9]+)*)");
+    static const std::regex gridElement("(天|人|地)格(?:之)?" + el);
+    static const std::regex plain(el + "(生|克)" + el);
+    static const std::regex digits("[0-9]+");
+    std::vector<std::string> bad;
+    auto each = [&](const std::string& s, const std::regex& re, auto check) {
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it)
+            if (!check(*it)) bad.push_back(it->str());
+    };
+    each(text, grid, [&](const std::smatch& m) { return t[GridIndex(m[1])] == m[3]; });
+    each(text, pair, [&](const std::smatch& m) { return t[GridIndex(m[1])] == m[5] && t[GridIndex(m[2])] == m[5]; });
+    each(text, pair2, [&](const std::smatch& m) { return t[GridIndex(m[1])] == m[4] && t[GridIndex(m[2])] == m[4]; });
+    each(text, three, [&](const std::smatch& m) { return t[0] == m[1] && t[1] == m[1] && t[2] == m[1]; });
+    each(text, numbers, [&](const std::smatch& m) {
+        const std::string list = m[4];
+        for (auto d = std::sregex_iterator(list.begin(), list.end(), digits); d != std::sregex_iterator(); ++d) {
+            const std::string e = ElementOfNumber(std::stoi(d->str()));
+            if (t[GridIndex(m[1])] != e || (m[3].matched && t[GridIndex(m[3])] != e)) return false;
+        }
+        return true;
+    });
+    for (const auto& clause : Clauses(text)) {
+        each(clause, plain, [&](const std::smatch& m) {
+            const bool inTitle = std::count(t.begin(), t.end(), m[1]) && std::count(t.begin(), t.end(), m[3]);
+            return inTitle && Holds(m[1], m[2], m[3]);
+        });
+        std::vector<std::smatch> grids;
+        for (auto it = std::sregex_iterator(clause.begin(), clause.end(), gridElement); it != std::sregex_iterator(); ++it)
+            grids.push_back(*it);
+        if (grids.size() != 2) continue;
+        // The verb stands between the two grids, or just after the second in a passive "受…所克".
+        const std::string between = clause.substr(grids[0].position() + grids[0].length(),
+                                                  grids[1].position() - grids[0].position() - grids[0].length());
+        const auto after = seldora::Utf8Characters(clause.substr(grids[1].position() + grids[1].length()));
+        std::string verb;
+        for (const auto& c : seldora::Utf8Characters(between))
+            if (verb.empty() && (c == "生" || c == "克")) verb = c;
+        for (size_t i = 0; verb.empty() && i < std::min<size_t>(4, after.size()); ++i)
+            if (after[i] == "生" || after[i] == "克") verb = after[i];
+        if (verb.empty()) continue;
+        const bool passive = (!after.empty() && after[0] == "所") || (after.size() > 1 && after[1] == "所");
+        std::string a = grids[0][2], b = grids[1][2];
+        if (passive) std::swap(a, b);
+        const bool mutual = clause.find("相" + verb) != std::string::npos;
+        if (!(Holds(a, verb, b) || (mutual && Holds(b, verb, a)))) bad.push_back(clause);
+    }
+    return bad;
 }
 
 } // namespace
@@ -178,6 +278,54 @@ TEST(NumerologyContent, ConfigurationTextsAreCompleteAndNumbered) {
         EXPECT_TRUE(summaries.insert(r.joined("yy", "")).second) << title << " repeats another summary";
     }
     ExpectCleanLines(Talents(), "sc.rec");
+}
+
+TEST(NumerologyContent, ConfigurationTextsStateOnlyTrueRelationsOfTheirTitle) {
+    for (const auto& r : Talents()) {
+        const std::string title = r.first("title");
+        const auto t = seldora::Utf8Characters(title);
+        for (const auto& [field, lines] : r.fields) {
+            if (field == "title" || field == "jx") continue;
+            for (const auto& claim : FalseClaims(t, r.joined(field, "\n")))
+                ADD_FAILURE() << title << " @" << field << ": " << claim;
+        }
+    }
+}
+
+TEST(NumerologyContent, FalseRelationsAreFound) {
+    const auto t = seldora::Utf8Characters("金木水");
+    const std::vector<std::string> wrong = {"天格之金生扶人格之木", "人格之木上受天格之土所克", "金生水、水克木",
+                                            "但地格为7或10时", "天人同属金", "人格之木上受地格之水所克",
+                                            "木生土", "人格木克地格水"};
+    for (const auto& text : wrong) EXPECT_FALSE(FalseClaims(t, text).empty()) << text;
+    const std::vector<std::string> right = {"天格之金克制人格之木", "人格之木上受天格之金所克，又得地格之水所生",
+                                            "金生水、水生木", "但地格为9、10、19或20时", "地格之水生扶人格之木",
+                                            "地格水生人格木"};
+    for (const auto& text : right) EXPECT_TRUE(FalseClaims(t, text).empty()) << text;
+}
+
+// The verdicts are the traditional table's and do not follow one rule of generation and control; a summary
+// argues its verdict from the relations only where the relations give it, and otherwise names the table.
+TEST(NumerologyContent, SummariesNameTheTableWhereTheRelationsDoNotGiveTheVerdict) {
+    const std::string table = "此配置的吉凶依传统三才配置表，论作";
+    int fromTable = 0;
+    for (const auto& r : Talents()) {
+        const std::string title = r.first("title");
+        const std::string jx = r.joined("jx", "");
+        const std::string yy = r.joined("yy", "");
+        const bool follows = VerdictOfRelations(seldora::Utf8Characters(title)) == jx;
+        fromTable += !follows;
+        if (follows) {
+            EXPECT_EQ(yy.find("传统三才配置表"), std::string::npos) << title;
+        } else {
+            EXPECT_TRUE(EndsWith(yy, table + jx + "。")) << title << ": " << yy;
+            for (const char* reason : {"所以", "因此", "故而"}) EXPECT_EQ(yy.find(reason), std::string::npos) << title;
+        }
+        // Grid numbers belong to the conditional secondary verdicts, never to the reasons of the whole.
+        for (const char* f : {"yy", "content", "jcy", "cgy", "rjgx", "xg"})
+            EXPECT_EQ(r.joined(f, "").find("凶数"), std::string::npos) << title << " @" << f;
+    }
+    EXPECT_EQ(fromTable, 29);
 }
 
 TEST(NumerologyContent, ReportNotesBeginAndEndAsTheReportPrintsThem) {

@@ -50,7 +50,6 @@ std::map<char32_t, CharFact> BuildCharFacts(const CharSources& s) {
             f.residual = rs->residual;
         }
         if (auto it = s.wubi.find(f.character); it != s.wubi.end()) f.wubi = it->second;
-        f.definition = entry.definition;
         f.gb2312 = entry.gb0;
         f.gb12345 = entry.gb1;
         f.tgh = entry.tgh;

@@ -24,7 +24,6 @@ struct CharFact {
     bool simplifiedRadical = false;
     int residual = 0;
     std::string wubi;
-    std::string definition;                // English gloss
     ElementDecision element;
     bool gb2312 = false;
     bool gb12345 = false;

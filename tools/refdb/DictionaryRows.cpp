@@ -32,7 +32,8 @@ std::string Upper(std::string s) {
 
 } // namespace
 
-std::map<std::string, DictionaryText> DictionaryTexts(const std::vector<Record>& records) {
+std::map<std::string, DictionaryText> DictionaryTexts(const std::vector<Record>& records,
+                                                      const std::vector<TableRow>& glosses) {
     std::map<std::string, DictionaryText> out;
     for (const auto& r : records) {
         const std::string zi = seldora::Trim(r.first("zi"));
@@ -41,6 +42,10 @@ std::map<std::string, DictionaryText> DictionaryTexts(const std::vector<Record>&
         if (auto it = r.fields.find("jijie"); it != r.fields.end()) t.jijie = it->second;
         if (auto it = r.fields.find("xiangjie"); it != r.fields.end()) t.xiangjie = it->second;
         out[zi] = std::move(t);
+    }
+    for (const auto& row : glosses) {
+        DictionaryText& t = out[Field(row, 0)];
+        if (t.english.empty()) t.english = seldora::Trim(Field(row, 1));
     }
     return out;
 }
@@ -97,12 +102,12 @@ std::string FactsBlock(const CharFact& f, const RadicalTable& radicals) {
 }
 
 // How the facts were arrived at: what the facts block states, explained, without stating it again.
-std::string ReasonsBlock(const CharFact& f, const RadicalTable& radicals) {
+std::string ReasonsBlock(const CharFact& f, const RadicalTable& radicals, const std::string& english) {
     std::string page;
     if (f.readings.size() > 1) page += "<b>读音</b>：取名常读 " + f.readings.front() + "<br>";
     if (f.kangxi.count > 0) page += "<b>康熙笔画</b>：" + KangxiExplanation(f, radicals) + "<br>";
     if (!f.element.element.empty()) page += "<b>字意五行</b>：" + f.element.explanation() + "<br>";
-    if (!f.definition.empty()) page += "<b>英文释义</b>：" + seldora::HtmlEscape(f.definition) + "<br>";
+    if (!english.empty()) page += "<b>英文释义</b>：" + seldora::HtmlEscape(english) + "<br>";
     return page;
 }
 
@@ -116,7 +121,7 @@ DictionaryRow MakeDictionaryRow(const CharFact& f, const RadicalTable& radicals,
     row.pinyin = Join(f.readings, ",");
     // Our own explanation leads; the facts follow it on the same page.
     row.jijie = FactsBlock(f, radicals);
-    row.xiangjie = ReasonsBlock(f, radicals);
+    row.xiangjie = ReasonsBlock(f, radicals, text ? text->english : std::string{});
     if (text && !text->jijie.empty()) row.jijie = EscapedJoin(text->jijie) + "<br><br>" + row.jijie;
     if (text && !text->xiangjie.empty()) row.xiangjie = EscapedJoin(text->xiangjie) + "<br><br>" + row.xiangjie;
     return row;

@@ -4,6 +4,7 @@
 #include "tools/refdb/CharFacts.h"
 #include "tools/refdb/RadicalTable.h"
 #include "tools/refdb/RecordFile.h"
+#include "tools/refdb/TableFile.h"
 
 #include <map>
 #include <string>
@@ -18,13 +19,16 @@ struct DictionaryRow {
     std::string pinyin, jijie, xiangjie;
 };
 
-// Our own explanation of a character: the lines of jijie and xiangjie.
+// Our own explanation of a character: the lines of jijie and xiangjie, and its English gloss.
 struct DictionaryText {
     std::vector<std::string> jijie, xiangjie;
+    std::string english;
 };
 
-// Records with fields zi, jijie, xiangjie -> texts by character; the first record of a character wins.
-std::map<std::string, DictionaryText> DictionaryTexts(const std::vector<Record>& records);
+// Records with fields zi, jijie, xiangjie, and rows character / English gloss (data/dictionary/english-glosses.tsv)
+// -> texts by character; the first record or row of a character wins. Only these glosses reach a page.
+std::map<std::string, DictionaryText> DictionaryTexts(const std::vector<Record>& records,
+                                                      const std::vector<TableRow>& glosses);
 
 // The radical a dictionary shows for the character, "难检字" when it has none.
 std::string RadicalText(const CharFact& fact, const RadicalTable& radicals);
@@ -37,7 +41,7 @@ std::string TraditionalText(const CharFact& fact);
 // The generated parts of the page, each fact once: the facts block follows the senses (jijie), the
 // reasons behind the figures follow the meaning for names (xiangjie). HTML fragments, lines ended by "<br>".
 std::string FactsBlock(const CharFact& fact, const RadicalTable& radicals);
-std::string ReasonsBlock(const CharFact& fact, const RadicalTable& radicals);
+std::string ReasonsBlock(const CharFact& fact, const RadicalTable& radicals, const std::string& english);
 
 DictionaryRow MakeDictionaryRow(const CharFact& fact, const RadicalTable& radicals, const DictionaryText* text);
 

@@ -25,7 +25,6 @@ std::string* FieldSlot(UnihanEntry& e, std::string_view key) {
     if (key == "kHanyuPinyin") return &e.hanyuPinyin;
     if (key == "kTraditionalVariant") return &e.traditionalVariant;
     if (key == "kSimplifiedVariant") return &e.simplifiedVariant;
-    if (key == "kDefinition") return &e.definition;
     if (key == "kCompatibilityVariant") return &e.compatibilityVariant;
     return nullptr;
 }

@@ -20,7 +20,6 @@ struct UnihanEntry {
     std::string hanyuPinyin;        // kHanyuPinyin: "31551.030:jiāng"
     std::string traditionalVariant; // kTraditionalVariant: "U+5F35"
     std::string simplifiedVariant;  // kSimplifiedVariant
-    std::string definition;         // kDefinition
     std::string compatibilityVariant; // kCompatibilityVariant: a compatibility ideograph's own character
     bool gb0 = false;               // kGB0: in GB 2312
     bool gb1 = false;               // kGB1: in GB 12345, the traditional counterpart of GB 2312

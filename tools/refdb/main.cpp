@@ -106,7 +106,10 @@ int main(int argc, char** argv) {
     content.n81 = N81Rows(ReadRecordFile(data / "numerology/n81.rec"));
     content.sc = ScRows(ReadRecordFile(data / "numerology/sc.rec"));
     content.surnames = SurnameOriginRows(ReadRecordFolder(data / "surnames"));
-    content.dictionary = BuildDictionaryRows(facts, radicals, DictionaryTexts(ReadRecordFolder(data / "dictionary")));
+    content.dictionary =
+        BuildDictionaryRows(facts, radicals,
+                            DictionaryTexts(ReadRecordFolder(data / "dictionary"),
+                                            ReadTableFile(data / "dictionary/english-glosses.tsv")));
     content.poems = poems.get();
     if (content.poems.empty()) return Fail("no poems could be read from " + poetry.string());
 

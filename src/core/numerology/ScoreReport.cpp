@@ -138,6 +138,8 @@ public:
         rows += Row(Cell("对成功运的影响") + Cell(t.cgy + RedVerdict(t.jx2)));
         rows += Row(Cell("对人际关系的影响") + Cell(t.rjgx + RedVerdict(t.jx3)));
         rows += Row(Cell("对性格的影响") + Cell(t.xg));
+        // The verdicts are not one rule of generation and control; the reader is told where they come from.
+        rows += Row(Cell("三才吉凶依传统三才配置表。", "colspan=\"2\""));
         return Table(rows);
     }
 

@@ -17,8 +17,8 @@ TEST(YearFortunes, ChoiceTextsNameTheAnimalAndEndWithASpace) {
     EXPECT_EQ(YearFortuneItem(13), "");
 }
 
-TEST(YearFortunes, DogTextOpensWithItsSeal) {
-    EXPECT_EQ(std::string(YearFortuneText(11)).rfind("    生肖狗2016年有印星出现", 0), 0u);
+TEST(YearFortunes, DogTextOpensWithItsYear) {
+    EXPECT_EQ(std::string(YearFortuneText(11)).rfind("    生肖狗2016年利于学业、文书与进修", 0), 0u);
 }
 
 TEST(YearFortunes, EveryTextHasTheSectionsInOrderAndItsLength) {

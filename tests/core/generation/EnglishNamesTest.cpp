@@ -34,8 +34,8 @@ TEST(EnglishNames, TheLetterIsThatOfThePinyinWithoutItsToneMark) {
 }
 
 TEST(EnglishNames, TheCarriedListsHoldTheirEntriesInOrder) {
-    ASSERT_EQ(MaleEnglishNames().size(), 499u);
-    ASSERT_EQ(FemaleEnglishNames().size(), 390u);
+    ASSERT_EQ(MaleEnglishNames().size(), 493u);
+    ASSERT_EQ(FemaleEnglishNames().size(), 388u);
     EXPECT_EQ(EnglishNameOf(MaleEnglishNames().front()), "Aaron");
     EXPECT_EQ(EnglishNameOf(MaleEnglishNames().back()), "Ziv");
     EXPECT_EQ(EnglishNameOf(FemaleEnglishNames().front()), "Abigail");
@@ -49,7 +49,7 @@ TEST(EnglishNames, AGivenNameListsTheEntriesOfItsLetterInListOrder) {
     EXPECT_EQ(girls.back(), "Myrna");
 
     const auto boys = Names(Listing(true, "明"));
-    ASSERT_EQ(boys.size(), 36u);
+    ASSERT_EQ(boys.size(), 35u);
     EXPECT_EQ(boys.front(), "Magee");
     EXPECT_EQ(boys.back(), "Myron");
 

@@ -65,7 +65,7 @@ TEST_F(ScoreReportTest, FullReportHoldsEverySectionInOrder) {
                              "Norvel取名软件", "的解析：天格数是先祖留传下来的", "的解析：人格数又称主运",
                              "的解析：地格数又称前运", "的解析：总格又称后运", "的解析：外格又称变格",
                              "对三才数理的影响：", "您的姓名三才配置为：", "对基础运的影响", "对成功运的影响",
-                             "对人际关系的影响", "对性格的影响", "有以下数理暗示", "<b>张</b>姓起源", "总评及建议：",
+                             "对人际关系的影响", "对性格的影响", "三才吉凶依传统三才配置表。", "有以下数理暗示", "<b>张</b>姓起源", "总评及建议：",
                              "姓名五格评分：", std::to_string(written.score) + "</span> 分"}),
               std::string::npos);
     // A grid section: its number's description, the verdict in red brackets without line breaks, the texts.
