@@ -1,6 +1,6 @@
 #include "gui/generation/BadNameOption.h"
 
-#include "core/generation/BadNameGuard.h"
+#include "core/generation/PairingRun.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,15 +21,11 @@ std::function<bool(const std::string&)> BadNameOption::filterFor(const std::stri
     m_count.reset();
     if (!m_box->isChecked()) return {};
     m_count = std::make_shared<std::atomic<int>>(0);
-    return [count = m_count, surname](const std::string& fullName) {
-        if (!BadNameGuard::Shipped().reasonFor(fullName, surname)) return true;
-        ++*count;
-        return false;
-    };
+    return GuardFilter(surname, m_count);
 }
 
 void BadNameOption::showSkipped() {
-    if (m_count) m_skipped->setText(QStringLiteral("已跳过含不雅字的名字 %1 个").arg(m_count->load()));
+    if (m_count) m_skipped->setText(QStringLiteral("已跳过含不雅字或不雅谐音的名字 %1 个").arg(m_count->load()));
 }
 
 } // namespace seldora::gui
