@@ -9,11 +9,18 @@ namespace seldora::gui {
 
 BadNameOption::BadNameOption(QObject* parent) : QObject(parent) {
     m_box = new QCheckBox(QStringLiteral("排除不雅字"));
-    m_box->setObjectName(QStringLiteral("选择框排除不雅字"));
+    m_box->setObjectName(QStringLiteral("选择框排除不雅字跟随"));
     m_box->setChecked(true);
     m_box->setToolTip(QStringLiteral("跳过含有不雅字或谐音不雅的名字"));
     m_skipped = new QLabel;
     m_skipped->setObjectName(QStringLiteral("标签不雅字跳过"));
+}
+
+void BadNameOption::follow(QCheckBox* master) {
+    m_box->setChecked(master->isChecked());
+    // setChecked with the state a box has already emits nothing, so the two never call each other back.
+    connect(master, &QCheckBox::toggled, m_box, &QCheckBox::setChecked);
+    connect(m_box, &QCheckBox::toggled, master, &QCheckBox::setChecked);
 }
 
 std::function<bool(const std::string&)> BadNameOption::filterFor(const std::string& surname) {
