@@ -8,6 +8,7 @@
 #include "core/text/Utf8.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace seldora {
 
@@ -92,7 +93,9 @@ uint64_t BadNameGuard::KeyOf(const uint16_t* syllables, size_t count) {
 
 BadNameGuard BadNameGuard::Parse(std::string_view table, std::string_view soundWords,
                                  std::vector<std::string>* problems) {
+    static std::atomic<uint64_t> serials{0};
     BadNameGuard guard;
+    guard.m_serial = ++serials;
     auto problem = [&](std::string_view file, int number, std::string_view what) {
         if (problems) problems->push_back(std::string(file) + " line " + std::to_string(number) + ": " + std::string(what));
     };
@@ -203,14 +206,14 @@ bool BadNameGuard::split(std::string_view fullName, std::string_view surname, Pa
     // The surname is read with the surname readings (曾 zēng, 单 shàn); the last surname is remembered, as
     // a run judges thousands of names of one family.
     struct Remembered {
-        const BadNameGuard* guard = nullptr;
+        uint64_t serial = 0;
         std::array<char32_t, 4> family{};
         std::array<uint16_t, 4> syllables{};
         bool usable = false;
     };
     thread_local Remembered last;
-    if (last.guard != this || last.family != family) {
-        last = {this, family, {}, false};
+    if (last.serial != m_serial || last.family != family) {
+        last = {m_serial, family, {}, false};
         std::string text;
         for (size_t i = 0; i < familySize; ++i)
             text += EncodeUtf8(family[i]);

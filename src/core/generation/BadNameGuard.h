@@ -102,6 +102,7 @@ private:
     template <class Found> void matchSounds(const Parts& parts, Found&& found) const;
     static bool Allowed(std::string_view allowed, char32_t cp);
 
+    uint64_t m_serial = 0; // tells guards apart for the remembered surname, even one at a freed one's address
     std::vector<BadNameEntry> m_entries;
     std::vector<SoundWord> m_words;
     std::vector<Facts> m_facts = std::vector<Facts>(kLast - kFirst + 1);
