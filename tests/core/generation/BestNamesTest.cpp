@@ -158,7 +158,8 @@ TEST_F(BestNamesTest, ShapesSurnamesAndTheFixedCharacter) {
         ASSERT_EQ(search.error(), "");
         EXPECT_EQ(search.total(), c.total);
         search.run();
-        EXPECT_EQ(search.kept(), c.total); // every candidate scores at least 0
+        // Every candidate scores at least 0: it is kept unless the guard holds something against it.
+        EXPECT_EQ(search.kept() + search.guarded(), c.total);
         for (const BestName& n : search.results()) {
             const auto chars = Utf8Characters(n.fullName);
             ASSERT_EQ(chars.size(), c.characters) << n.fullName;

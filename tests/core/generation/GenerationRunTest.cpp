@@ -235,11 +235,11 @@ TEST_F(GenerationRunTest, TheGuardJudgesAfterTheScoreAndARejectedNameIsNeverStor
     EXPECT_EQ(m_db.countNames(), 0);
     EXPECT_TRUE(m_generated.empty()) << "a rejected name never enters the produced names";
 
-    // Below the threshold the guard is not asked.
+    // Below the threshold (80 for a high-score two-character name) the guard is not asked.
     m_fake.scoreOf = [](const std::string&) { return 10; };
-    GenerationRun low(s, GenerationMode::Classic, m_generated, m_random, judge, &m_db);
+    GenerationRun low(s, GenerationMode::HighScore, m_generated, m_random, judge, &m_db);
     low.limitAttempts(5);
-    RunAll(low, GenerationMode::Classic);
+    RunAll(low, GenerationMode::HighScore);
     EXPECT_EQ(low.guarded(), 0);
 
     // Off, the name comes back.
