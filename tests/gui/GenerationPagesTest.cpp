@@ -178,7 +178,6 @@ TEST_F(GenerationPagesTest, TheTickBoxOfPageZeroGovernsEveryModeAndThePagesCount
     m_pages->poetryWindow()->hide();
     combination->setChecked(true);
     EXPECT_TRUE(box->isChecked());
-    EXPECT_TRUE(m_session->context().guardNames);
 
     // 杨 with 伟 fixed: a classic run meets only 杨伟 (阳痿); it skips it, lists and stores nothing.
     BabyProfile profile = m_session->context().currentProfile();

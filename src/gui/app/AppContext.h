@@ -31,10 +31,6 @@ struct AppContext {
     // The live profile as the baby page's controls hold it now (edits count before a save).
     std::function<BabyProfile()> currentProfile;
 
-    // The tick box "排除不雅字" of page 0: every way a name is made skips the names the bad-name guard holds
-    // something against while it is set.
-    std::atomic<bool> guardNames{true};
-
     // WorkerStopFlag: set means the long loops outside a generation run end before their next item.
     std::atomic<bool> workerStop{false};
 

@@ -39,7 +39,7 @@ bool GenerationController::startRun(GenerationMode mode, const BabyProfile& prof
     settings.surname = surnameOfRun(profile);
     m_context.currentSurname = RemoveSpaces(settings.surname);
     settings.star = mode == GenerationMode::Star;
-    settings.guard = m_context.guardNames;
+    settings.guard = !m_guardReader || m_guardReader();
     m_guarding = settings.guard;
     m_runMode = mode;
     m_routing = routing;
@@ -62,7 +62,7 @@ bool GenerationController::startBestRun(const BabyProfile& profile) {
     }
     GenerationSettings settings = SettingsFrom(profile);
     settings.surname = surnameOfRun(profile);
-    settings.guard = m_context.guardNames;
+    settings.guard = !m_guardReader || m_guardReader();
     m_guarding = settings.guard;
     auto best = std::make_unique<BestRun>(
         BestNameSearch(settings, m_tables, HighScoreMinimum(profile.nameLength, profile.fixedEnabled)));

@@ -48,6 +48,8 @@ public:
     // The mode selected now; read before every batch, it routes the rows and sets the threshold.
     void setModeReader(std::function<GenerationMode()> reader) { m_modeReader = std::move(reader); }
     void setSeed(uint64_t seed) { m_random = Random(seed); }
+    // Whether runs skip the names the bad-name guard holds something against ("排除不雅字"); read at each start.
+    void setGuardReader(std::function<bool()> reader) { m_guardReader = std::move(reader); }
 
 signals:
     void runStarted(seldora::GenerationMode mode, const QStringList& notes, int attempts);
@@ -88,6 +90,7 @@ private:
     RunRouting m_routing = RunRouting::FollowModeChoice;
     bool m_guarding = true; // the running run skips what the bad-name guard holds something against
     std::function<GenerationMode()> m_modeReader;
+    std::function<bool()> m_guardReader;
     QTimer m_timer;
 };
 

@@ -121,8 +121,8 @@ void GenerationPages::buildModePage() {
     m_guardBox = new QCheckBox(QStringLiteral("排除不雅字"));
     m_guardBox->setObjectName(QStringLiteral("选择框排除不雅字"));
     m_guardBox->setToolTip(QStringLiteral("每种取名模式都跳过含不雅字、谐音不雅的名字和有名的恶人之名"));
-    m_guardBox->setChecked(m_window.context().guardNames);
-    connect(m_guardBox, &QCheckBox::toggled, this, [this](bool on) { m_window.context().guardNames = on; });
+    m_guardBox->setChecked(true);
+    m_controller->setGuardReader([this] { return m_guardBox->isChecked(); });
 
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kModePage);
     layout->insertWidget(0, group);
@@ -280,9 +280,12 @@ void GenerationPages::StartGeneration() {
     case GenerationMode::EnglishNames:
         OpenEnglishNameWindow();
         break;
-    case GenerationMode::Nicknames:
-        (new NicknameWindow(context, &m_window))->show();
+    case GenerationMode::Nicknames: {
+        auto* nicknames = new NicknameWindow(context, &m_window);
+        nicknames->setGuarded(m_guardBox->isChecked());
+        nicknames->show();
         break;
+    }
     }
 }
 

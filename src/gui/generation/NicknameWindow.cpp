@@ -154,7 +154,7 @@ void NicknameWindow::step() {
     while (static_cast<int>(m_rows.size()) < kNicknameRowsPerRun && !m_context.workerStop &&
            clock.elapsed() < kTickMilliseconds) {
         const int number = static_cast<int>(m_rows.size()) + 1;
-        const std::string c = DrawNicknameCharacter(m_pattern, m_random, m_context.guardNames);
+        const std::string c = DrawNicknameCharacter(m_pattern, m_random, m_guarded);
         m_rows.push_back(m_judge->patternRow(m_pattern, c, number));
         appendRow(m_rows.back());
     }

@@ -1,8 +1,8 @@
 #include "gui/lists/NameActions.h"
 
-#include "core/generation/BadNameGuard.h"
 #include "core/chars/Dictionary.h"
 #include "core/chars/NameTones.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/lists/NameSearch.h"
 #include "gui/app/MainWindow.h"
 #include "gui/divination/LookupService.h"
