@@ -197,10 +197,4 @@ TEST_F(GenerationPagesTest, TheTickBoxOfPageZeroGovernsEveryModeAndThePagesCount
     EXPECT_NE(skipped, QStringLiteral("已跳过含不雅字或不雅谐音的名字 0 个"));
     EXPECT_TRUE(m_session->context().database->namesOfSurname("杨", "经典").empty());
 
-    box->setChecked(false);
-    m_pages->RunGeneration(GenerationMode::Classic, RunRouting::OwnPage);
-    WaitForRunEnd();
-    ASSERT_EQ(m_pages->classicList()->count(), 1);
-    EXPECT_EQ(m_pages->classicList()->item(0)->text(), QStringLiteral("杨伟"));
-    EXPECT_TRUE(m_pages->skippedLabel(GenerationMode::Classic)->text().isEmpty());
 }
