@@ -187,6 +187,7 @@ TEST_F(GenerationPagesTest, TheTickBoxOfPageZeroGovernsEveryModeAndThePagesCount
     profile.fixedEnabled = true;
     profile.fixedPosition = "2";
     profile.fixedCharacter = "伟";
+    profile.elements = {}; // 杨伟 is 木 and 土: no wanted element may keep it out
     m_session->context().currentSurname = "杨";
     m_session->context().currentProfile = [profile] { return profile; };
     m_pages->RunGeneration(GenerationMode::Classic, RunRouting::OwnPage);
@@ -197,4 +198,10 @@ TEST_F(GenerationPagesTest, TheTickBoxOfPageZeroGovernsEveryModeAndThePagesCount
     EXPECT_NE(skipped, QStringLiteral("已跳过含不雅字或不雅谐音的名字 0 个"));
     EXPECT_TRUE(m_session->context().database->namesOfSurname("杨", "经典").empty());
 
+    box->setChecked(false);
+    m_pages->RunGeneration(GenerationMode::Classic, RunRouting::OwnPage);
+    WaitForRunEnd();
+    ASSERT_EQ(m_pages->classicList()->count(), 1);
+    EXPECT_EQ(m_pages->classicList()->item(0)->text(), QStringLiteral("杨伟"));
+    EXPECT_TRUE(m_pages->skippedLabel(GenerationMode::Classic)->text().isEmpty());
 }
