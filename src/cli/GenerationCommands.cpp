@@ -59,6 +59,8 @@ int Generate(CliContext& ctx) {
     const GenerationMode mode = ModeOf(ctx.option("--mode").value_or("经典"));
     GenerationSettings settings = SettingsFrom(ProfileFrom(ctx));
     settings.star = mode == GenerationMode::Star;
+    settings.guard = !ctx.flag("--no-guard");
+    if (const std::string caution = FixedCharacterCaution(settings); !caution.empty()) ctx.err() << caution << "\n";
     const int attempts = ctx.integerOption("--attempts", RunParametersOf(mode).attempts, 1, 1000000);
     const int seed = ctx.integerOption("--seed", 0, 0, 2147483647);
 
@@ -88,7 +90,9 @@ int Generate(CliContext& ctx) {
 
 int Best(CliContext& ctx) {
     const BabyProfile profile = ProfileFrom(ctx);
-    const GenerationSettings settings = SettingsFrom(profile);
+    GenerationSettings settings = SettingsFrom(profile);
+    settings.guard = !ctx.flag("--no-guard");
+    if (const std::string caution = FixedCharacterCaution(settings); !caution.empty()) ctx.err() << caution << "\n";
     const int minScore =
         ctx.integerOption("--min", HighScoreMinimum(profile.nameLength, profile.fixedEnabled), 0, 100);
     const int limit = ctx.integerOption("--limit", 0, 1, 100000000);
@@ -120,12 +124,23 @@ NicknamePattern PatternOf(const std::string& text) {
     throw CliError{"--pattern 应为 AA、小A 或 A儿"};
 }
 
-void PrintNickname(CliContext& ctx, const NicknameRow& r) {
+// A judged pet name also shows what the bad-name guard holds against it (`guard`).
+void PrintNickname(CliContext& ctx, const NicknameRow& r, const std::vector<GuardReason>* guard = nullptr) {
     const nlohmann::json total = r.total ? nlohmann::json(*r.total) : nlohmann::json(nullptr);
-    ctx.print({{"number", r.number}, {"nickname", r.nickname}, {"pinyin", r.pinyin}, {"elements", r.elements},
-               {"strokes", r.strokes}, {"total", total}, {"summary", r.summary}, {"verdict", r.verdict}},
-              std::to_string(r.number) + "\t" + r.nickname + "\t" + r.pinyin + "\t" + r.elements + "\t" + r.strokes +
-                  "\t" + r.summary + "\t" + r.verdict);
+    nlohmann::json row = {{"number", r.number},   {"nickname", r.nickname}, {"pinyin", r.pinyin},
+                          {"elements", r.elements}, {"strokes", r.strokes},   {"total", total},
+                          {"summary", r.summary},   {"verdict", r.verdict}};
+    std::string plain = std::to_string(r.number) + "\t" + r.nickname + "\t" + r.pinyin + "\t" + r.elements + "\t" +
+                        r.strokes + "\t" + r.summary + "\t" + r.verdict;
+    if (guard) {
+        nlohmann::json reasons = nlohmann::json::array();
+        for (const GuardReason& g : *guard)
+            reasons.push_back({{"kind", std::string(GuardKindName(g.kind))}, {"text", g.text}, {"word", g.word}});
+        row["guard_ok"] = guard->empty();
+        row["guard_reasons"] = reasons;
+        plain += "\t" + (guard->empty() ? std::string("可用") : "不雅：" + GuardReasonsText(*guard));
+    }
+    ctx.print(row, plain);
 }
 
 int Nickname(CliContext& ctx) {
@@ -142,11 +157,13 @@ int Nickname(CliContext& ctx) {
     NumerologyTables tables(ctx.database());
     const NicknameJudge judge(tables, *surname);
     if (judgeText) {
-        PrintNickname(ctx, judge.customRow(*judgeText));
+        if (ctx.flag("--no-guard")) throw CliError{"--no-guard 只用于 --pattern"};
+        const std::vector<GuardReason> reasons = NicknameGuardReasons(*judgeText);
+        PrintNickname(ctx, judge.customRow(*judgeText), &reasons);
         return 0;
     }
     Random random(ctx.option("--seed") ? static_cast<uint64_t>(seed) : Random::ClockSeed());
-    for (const NicknameRow& row : GenerateNicknames(judge, chosen, random)) PrintNickname(ctx, row);
+    for (const NicknameRow& row : GenerateNicknames(judge, chosen, random, !ctx.flag("--no-guard"))) PrintNickname(ctx, row);
     return 0;
 }
 
@@ -170,21 +187,23 @@ void AddGenerationCommands(std::vector<CliCommand>& commands) {
     commands.push_back(OptionsOnly(
         {{"generate"},
          "generate --mode 经典|高分|明星 --surname 李 --gender 男|女 --length 二字|三字|四字 "
-         "[--fixed 3:玉] [--elements 金水] [--attempts N] [--seed S]",
+         "[--fixed 3:玉] [--elements 金水] [--attempts N] [--seed S] [--no-guard]",
          Generate,
-         {"--mode", "--surname", "--gender", "--length", "--fixed", "--elements", "--attempts", "--seed"}}));
+         {"--mode", "--surname", "--gender", "--length", "--fixed", "--elements", "--attempts", "--seed"},
+         {"--no-guard"}}));
     commands.push_back(OptionsOnly(
         {{"best"},
          "best --surname 李 --gender 男|女 --length 二字|三字|四字 [--elements 金水] [--fixed 3:玉] "
-         "[--min N] [--limit N] [--store]",
+         "[--min N] [--limit N] [--store] [--no-guard]",
          Best,
          {"--surname", "--gender", "--length", "--elements", "--fixed", "--min", "--limit"},
-         {"--store"}}));
+         {"--store", "--no-guard"}}));
     commands.push_back(
         OptionsOnly({{"nickname"},
-                     "nickname --surname 张 (--pattern AA|小A|A儿 [--seed S] | --judge 小可爱)",
+                     "nickname --surname 张 (--pattern AA|小A|A儿 [--seed S] [--no-guard] | --judge 小可爱)",
                      Nickname,
-                     {"--surname", "--pattern", "--seed", "--judge"}}));
+                     {"--surname", "--pattern", "--seed", "--judge"},
+                     {"--no-guard"}}));
     commands.push_back(OptionsOnly({{"english"},
                                     "english --surname 张 --given 美丽 --gender 男|女",
                                     English,

@@ -5,6 +5,7 @@
 #include "core/chars/NameTones.h"
 #include "core/chars/Strokes.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/generation/NameOrigins.h"
 #include "core/numerology/LuckLevel.h"
 #include "core/numerology/NameScore.h"
@@ -104,6 +105,23 @@ int Report(CliContext& ctx) {
 }
 
 
+// Never refuses a name it can read: a name with reasons is answered like one without, only its verdict differs.
+int Guard(CliContext& ctx) {
+    const auto names = ctx.inputs();
+    if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli guard 杨伟 --surname 杨"};
+    return ctx.answerEach(names, [&](const std::string& input) {
+        const std::string name = RemoveSpaces(input);
+        if (name.empty() || !IsGbkHanziText(name)) throw CliError{"名字须为汉字：" + name};
+        const std::string surname = SurnameFor(ctx, name);
+        const std::vector<GuardReason> reasons = BadNameGuard::Shipped().reasons(name, surname);
+        nlohmann::json list = nlohmann::json::array();
+        for (const GuardReason& r : reasons)
+            list.push_back({{"kind", std::string(GuardKindName(r.kind))}, {"text", r.text}, {"word", r.word}});
+        ctx.print({{"name", name}, {"surname", surname}, {"ok", reasons.empty()}, {"reasons", list}},
+                  name + "\t" + (reasons.empty() ? "可用" : "不雅\t" + GuardReasonsText(reasons)));
+    });
+}
+
 int Tones(CliContext& ctx) {
     const auto names = ctx.inputs();
     if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli tones 李明华"};
@@ -126,6 +144,10 @@ void AddNumerologyCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"tones"}, "tones NAME... | -  [--surname 欧阳]   tones of a name and their 平/仄", Tones,
                         {"--surname"}});
     commands.push_back({{"report"}, "report NAME [--surname 张]        write the score report pages", Report,
+                        {"--surname"}});
+    commands.push_back({{"guard"},
+                        "guard NAME... | -  [--surname 欧阳]   what the bad-name guard holds against full names",
+                        Guard,
                         {"--surname"}});
 }
 

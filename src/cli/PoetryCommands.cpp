@@ -23,6 +23,7 @@ int RunPairs(CliContext& ctx, const std::string& characters, GenerationMode mode
     const CandidateJudge judge = CandidateJudgeFor(tables);
     PairingRun run(ctx.option("--surname").value_or(""), PairedGivenNames(characters), mode, judge, &db);
     if (run.refusal()) throw CliError{*run.refusal()};
+    if (!ctx.flag("--no-guard")) run.setNameFilter(GuardFilter(run.surname()));
     while (!run.finished())
         for (const PairingRow& row : run.runBatch())
             ctx.print(NameRowJson(row.number, row.record, row.stored), NameRowText(row.number, row.record));
@@ -89,14 +90,18 @@ int Poems(CliContext& ctx) {
 } // namespace
 
 void AddPoetryCommands(std::vector<CliCommand>& commands) {
-    commands.push_back({{"combine"}, "combine --surname 王 \"明 亮,abc\"", Combine, {"--surname"}});
+    commands.push_back(
+        {{"combine"}, "combine --surname 王 \"明 亮,abc\" [--no-guard]", Combine, {"--surname"}, {"--no-guard"}});
     commands.push_back(
         OptionsOnly({{"poems"},
                      "poems --dynasty 唐|全部|… | --poet 李白 [--title 静夜思] | --title 静夜思",
                      Poems,
                      {"--dynasty", "--poet", "--title"}}));
-    commands.push_back(OptionsOnly(
-        {{"poetry-names"}, "poetry-names --surname 李 --chars 明月", PoetryNames, {"--surname", "--chars"}}));
+    commands.push_back(OptionsOnly({{"poetry-names"},
+                                    "poetry-names --surname 李 --chars 明月 [--no-guard]",
+                                    PoetryNames,
+                                    {"--surname", "--chars"},
+                                    {"--no-guard"}}));
 }
 
 } // namespace seldora::cli

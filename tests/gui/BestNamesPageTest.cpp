@@ -100,3 +100,25 @@ TEST_F(BestNamesPageTest, SettingsWithTooManyOrNoNamesAreRefusedAndKeepTheList) 
     EXPECT_EQ(m_dialogs.texts()[0], kTooManyCandidates);
     EXPECT_EQ(list->rowCount(), 1);
 }
+
+TEST_F(BestNamesPageTest, BestNamesLeaveLaterRunsNamesToGive) {
+    // Every high-score name found does not join the names already produced: "再次生成" on page 5 and a star
+    // run for the same profile still give high-scoring names afterwards.
+    m_profile.nameLength = "二字";
+    m_profile.boy = false;
+    m_pages->controller().setSeed(9);
+    m_pages->RunBestNames();
+    WaitForRunEnd();
+    ASSERT_GT(m_pages->highScoreList()->rowCount(), 0);
+
+    m_window->findChild<QPushButton*>(QStringLiteral("按钮高分模式生成"))->click();
+    WaitForRunEnd();
+    EXPECT_GT(m_pages->highScoreList()->rowCount(), 0);
+
+    m_window->findChild<QPushButton*>(QStringLiteral("按钮11"))->click();
+    WaitForRunEnd();
+    ResultList* star = m_pages->starList();
+    int high = 0;
+    for (int row = 0; row < star->rowCount(); ++row) high += star->recordAt(row).score >= 81 ? 1 : 0;
+    EXPECT_GT(high, 0);
+}

@@ -94,7 +94,7 @@ TEST_F(CombinationAndPoetryTest, TheBadNameGuardSkipsNamesOnlyWhileTicked) {
     page->generateButton()->click();
     WaitUntilDone([page] { return page->running(); });
     EXPECT_EQ(Names(*page->list()), (std::vector<std::string>{"王明明"}));
-    EXPECT_EQ(page->badNames()->skippedLabel()->text(), QStringLiteral("已跳过含不雅字的名字 3 个"));
+    EXPECT_EQ(page->badNames()->skippedLabel()->text(), QStringLiteral("已跳过含不雅字或不雅谐音的名字 3 个"));
 
     page->badNames()->box()->setChecked(false);
     page->generateButton()->click();

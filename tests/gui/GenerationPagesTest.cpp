@@ -2,12 +2,16 @@
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/Session.h"
+#include "gui/generation/BadNameOption.h"
+#include "gui/generation/CombinationPage.h"
 #include "gui/generation/GenerationPages.h"
+#include "gui/generation/PoetryWindow.h"
 #include "GuiTestSupport.h"
 #include "support/FakeDialogs.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -159,4 +163,45 @@ TEST_F(GenerationPagesTest, ResultColumnsAreAsWideAsTheirLongestText) {
             EXPECT_GE(list->columnWidth(column), metrics.horizontalAdvance(list->topLevelItem(row)->text(column)))
                 << "column " << column;
     EXPECT_FALSE(list->header()->stretchLastSection()) << "the score column does not stretch over empty space";
+}
+
+TEST_F(GenerationPagesTest, TheTickBoxOfPageZeroGovernsEveryModeAndThePagesCountWhatItSkipped) {
+    QCheckBox* box = m_pages->guardBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(box->text(), QStringLiteral("排除不雅字"));
+    // The boxes of the combination page and the poetry window follow it, both ways.
+    QCheckBox* combination = m_pages->combinationPage()->badNames()->box();
+    box->setChecked(false);
+    EXPECT_FALSE(combination->isChecked());
+    EXPECT_FALSE(m_pages->OpenPoetryWindow()->badNames()->box()->isChecked());
+    m_pages->poetryWindow()->hide();
+    combination->setChecked(true);
+    EXPECT_TRUE(box->isChecked());
+
+    // 杨 with 伟 fixed: a classic run meets only 杨伟 (阳痿); it skips it, lists and stores nothing.
+    BabyProfile profile = m_session->context().currentProfile();
+    profile.surname = "杨";
+    profile.nameLength = "二字";
+    profile.boy = true;
+    profile.fixedEnabled = true;
+    profile.fixedPosition = "2";
+    profile.fixedCharacter = "伟";
+    profile.elements = {}; // 杨伟 is 木 and 土: no wanted element may keep it out
+    m_session->context().currentSurname = "杨";
+    m_session->context().currentProfile = [profile] { return profile; };
+    m_pages->RunGeneration(GenerationMode::Classic, RunRouting::OwnPage);
+    WaitForRunEnd();
+    EXPECT_EQ(m_pages->classicList()->count(), 0);
+    const QString skipped = m_pages->skippedLabel(GenerationMode::Classic)->text();
+    EXPECT_TRUE(skipped.startsWith(QStringLiteral("已跳过含不雅字或不雅谐音的名字 "))) << skipped.toStdString();
+    EXPECT_NE(skipped, QStringLiteral("已跳过含不雅字或不雅谐音的名字 0 个"));
+    EXPECT_TRUE(m_session->context().database->namesOfSurname("杨", "经典").empty());
+
+    box->setChecked(false);
+    m_pages->RunGeneration(GenerationMode::Classic, RunRouting::OwnPage);
+    WaitForRunEnd();
+    ASSERT_EQ(m_pages->classicList()->count(), 1);
+    EXPECT_EQ(m_pages->classicList()->item(0)->text(), QStringLiteral("杨伟"));
+    EXPECT_TRUE(m_pages->skippedLabel(GenerationMode::Classic)->text().isEmpty());
 }

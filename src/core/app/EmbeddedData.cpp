@@ -15,6 +15,7 @@ SELDORA_EMBEDDED(seldora_help_page)
 SELDORA_EMBEDDED(seldora_english_male)
 SELDORA_EMBEDDED(seldora_english_female)
 SELDORA_EMBEDDED(seldora_bad_names)
+SELDORA_EMBEDDED(seldora_sound_words)
 
 namespace seldora {
 
@@ -27,5 +28,6 @@ std::string_view EmbeddedHelpPage() { return seldora_help_page_view(); }
 std::string_view EmbeddedMaleEnglishNames() { return seldora_english_male_view(); }
 std::string_view EmbeddedFemaleEnglishNames() { return seldora_english_female_view(); }
 std::string_view EmbeddedBadNames() { return seldora_bad_names_view(); }
+std::string_view EmbeddedSoundWords() { return seldora_sound_words_view(); }
 
 } // namespace seldora

@@ -23,5 +23,7 @@ std::string_view EmbeddedMaleEnglishNames();
 std::string_view EmbeddedFemaleEnglishNames();
 // The characters and full names a name should not be, with the reasons (data/guard/bad-names.tsv).
 std::string_view EmbeddedBadNames();
+// The words a name must not sound like, with their readings (data/guard/sound-words.tsv).
+std::string_view EmbeddedSoundWords();
 
 } // namespace seldora

@@ -4,6 +4,7 @@
 #include "core/chars/CharElement.h"
 #include "core/chars/Strokes.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumerologyTables.h"
 #include "core/text/Utf8.h"
@@ -40,7 +41,8 @@ int HighScoreMinimum(const std::string& nameLength, bool fixedEnabled) {
 
 BestNameSearch::BestNameSearch(const GenerationSettings& settings, const NumerologyTables& tables,
                                int minScore)
-    : m_tables(tables), m_surname(RemoveSpaces(settings.surname)), m_minScore(minScore) {
+    : m_tables(tables), m_surname(RemoveSpaces(settings.surname)), m_minScore(minScore), m_guard(settings.guard),
+      m_allowed(GuardAllowed(settings)) {
     m_error = SettingsError(settings);
     if (!m_error.empty()) return;
     m_singleSurname = Utf8Length(m_surname) == 1;
@@ -120,6 +122,11 @@ void BestNameSearch::step(uint64_t count) {
         d = 0;
         for (const Place& place : m_places)
             name += place.drawn ? (*m_pool)[digits[d++]] : place.text;
+        // The guard runs after the score: it judges the few that score well, not every candidate.
+        if (m_guard && !BadNameGuard::Shipped().accepts(name, m_surname, m_allowed)) {
+            ++m_guarded;
+            continue;
+        }
         m_kept.push_back({std::move(name), score});
     }
 }

@@ -48,6 +48,8 @@ public:
     // The names kept so far, best score first; equal scores keep the order of the pool.
     std::vector<BestName> results() const;
     size_t kept() const { return m_kept.size(); }
+    // Names that reached the lowest score but were skipped by the bad-name guard (when the settings ask for it).
+    uint64_t guarded() const { return m_guarded; }
 
 private:
     struct Place {
@@ -71,6 +73,9 @@ private:
     std::vector<unsigned> m_poolElements;
     uint64_t m_total = 0;
     uint64_t m_done = 0;
+    bool m_guard = true;
+    std::string m_allowed; // the fixed text, which the guard never holds against a name
+    uint64_t m_guarded = 0;
     std::string m_error;
     std::vector<BestName> m_kept;
 };

@@ -3,6 +3,7 @@
 #include "core/app/BabyProfile.h"
 #include "core/app/ProfileSave.h"
 #include "core/db/NameDatabase.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/generation/Pools.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
@@ -38,6 +39,21 @@ std::string SettingsError(const GenerationSettings& settings) {
     return {};
 }
 
+std::string GuardAllowed(const GenerationSettings& settings) {
+    return settings.fixed.enabled ? RemoveSpaces(settings.fixed.text) : std::string();
+}
+
+std::string FixedCharacterCaution(const GenerationSettings& settings) {
+    if (!settings.guard) return {};
+    std::string held;
+    const BadNameGuard& guard = BadNameGuard::Shipped();
+    ForEachCodePoint(GuardAllowed(settings), [&](char32_t cp) {
+        if (const BadNameEntry* entry = guard.characterEntry(cp))
+            held += (held.empty() ? "" : "、") + EncodeUtf8(cp) + "（" + entry->reason + "）";
+    });
+    return held.empty() ? held : "限定的字 " + held + " 不雅，仍按您的选择生成";
+}
+
 bool ContainsElements(const std::string& elementText, const std::array<bool, 5>& wanted) {
     for (int i = 0; i < 5; ++i)
         if (wanted[i] && elementText.find(kElements[i]) == std::string::npos) return false;
@@ -51,6 +67,7 @@ GenerationRun::GenerationRun(GenerationSettings settings, GenerationMode mode, G
       m_attempts(RunParametersOf(mode).attempts) {
     m_settings.surname = RemoveSpaces(m_settings.surname);
     m_settingError = SettingsError(m_settings);
+    m_allowed = GuardAllowed(m_settings);
 }
 
 AttemptOutcome GenerationRun::attempt(GenerationMode currentMode) {
@@ -86,6 +103,11 @@ AttemptOutcome GenerationRun::attempt(GenerationMode currentMode) {
     const int score = m_judge.score(fullName, surname);
     const int threshold = ScoreThreshold(currentMode, m_settings.nameLength, m_settings.fixed.enabled);
     if (!(score - threshold > 0.0000001)) return out;
+    if (m_settings.guard && !BadNameGuard::Shipped().accepts(fullName, surname, m_allowed)) {
+        ++m_guarded;
+        out.result = AttemptResult::Guarded;
+        return out;
+    }
     if (!m_generated.insert(fullName).second) {
         out.result = AttemptResult::Repeated;
         return out;

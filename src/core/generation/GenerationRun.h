@@ -26,6 +26,7 @@ struct GenerationSettings {
     FixedCharacter fixed;
     std::array<bool, 5> elements{}; // 金 木 水 火 土 that every accepted name must contain
     bool star = false;              // draw from the star pools
+    bool guard = true;              // skip the names the bad-name guard holds something against
 };
 
 enum class AttemptResult {
@@ -33,6 +34,7 @@ enum class AttemptResult {
     BelowThreshold, // score too low
     Repeated,       // produced before since the last save
     MissingElement, // lacks a ticked element
+    Guarded,        // the bad-name guard holds something against it
     NoGridLayout,   // not two to four characters long: it cannot be scored
     SettingError,   // the fixed-character setting cannot be drawn; the run ends
 };
@@ -57,6 +59,13 @@ GenerationSettings SettingsFrom(const BabyProfile& profile);
 // holds, or a fixed text of other than Chinese characters. Empty when they are usable.
 std::string SettingsError(const GenerationSettings& settings);
 
+// The characters of the fixed text the guard holds against a name, reported once when a run starts: the
+// parent chose them, so the run still goes and never holds them against its names. Empty when there are none
+// or the guard is off.
+std::string FixedCharacterCaution(const GenerationSettings& settings);
+// The characters the guard leaves alone in the names of a run: the fixed text's.
+std::string GuardAllowed(const GenerationSettings& settings);
+
 // ElementText-style check: every ticked element occurs in the element text.
 bool ContainsElements(const std::string& elementText, const std::array<bool, 5>& wanted);
 
@@ -69,6 +78,8 @@ public:
     // Chinese characters) ends the run at its first attempt with a setting error.
     int attempts() const { return m_attempts; }
     int done() const { return m_done; }
+    // Names that reached the threshold but were skipped by the bad-name guard.
+    int guarded() const { return m_guarded; }
     bool finished() const { return m_stopped || m_done >= m_attempts; }
     void stop() { m_stopped = true; }
     // Fewer (or more) attempts than the mode's own number, for the command line.
@@ -94,9 +105,11 @@ private:
     const CharacterPool& m_pool;
     int m_attempts;
     int m_done = 0;
+    int m_guarded = 0;
     bool m_stopped = false;
     std::string m_settingError;
     std::string m_writeError;
+    std::string m_allowed;
 };
 
 } // namespace seldora

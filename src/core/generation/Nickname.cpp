@@ -3,6 +3,7 @@
 #include "core/chars/CharElement.h"
 #include "core/chars/NamePinyin.h"
 #include "core/chars/Strokes.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/numerology/LuckLevel.h"
 #include "core/numerology/NumerologyTables.h"
 #include "core/text/Gbk.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::string_view kUnfitCharacters = "死囚尿屎爸妈爷婆妓淫";
 constexpr int kMaxJudgedCharacters = 3;
+// Draws of one row before a guarded draw takes what it has: far more than the few rejected characters need.
+constexpr int kMostGuardedDraws = 1000;
 
 unsigned char DrawByte(Random& random) { return static_cast<unsigned char>(256 - random.uniform(38, 80)); }
 
@@ -40,6 +43,28 @@ std::string NicknameCharacterOf(unsigned char high, unsigned char low) {
 std::string DrawNicknameCharacter(Random& random) {
     const unsigned char high = DrawByte(random);
     return NicknameCharacterOf(high, DrawByte(random));
+}
+
+std::string NicknameOf(NicknamePattern pattern, const std::string& c) {
+    switch (pattern) {
+    case NicknamePattern::Double: return c + c;
+    case NicknamePattern::Little: return "小" + c;
+    case NicknamePattern::Er: break;
+    }
+    return c + "儿";
+}
+
+std::vector<GuardReason> NicknameGuardReasons(std::string_view nickname) {
+    return BadNameGuard::Shipped().reasons(nickname, {}, kPetNameCharacters);
+}
+
+std::string DrawNicknameCharacter(NicknamePattern pattern, Random& random, bool guard) {
+    std::string c = DrawNicknameCharacter(random);
+    for (int draw = 1; guard && draw < kMostGuardedDraws; ++draw) {
+        if (BadNameGuard::Shipped().accepts(NicknameOf(pattern, c), {}, kPetNameCharacters)) break;
+        c = DrawNicknameCharacter(random);
+    }
+    return c;
 }
 
 NicknameJudge::NicknameJudge(const NumerologyTables& tables, std::string_view surname) : m_tables(tables) {
@@ -86,10 +111,12 @@ void SortNicknamesByVerdict(std::vector<NicknameRow>& rows) {
                      [](const NicknameRow& a, const NicknameRow& b) { return ToGbk(a.verdict) < ToGbk(b.verdict); });
 }
 
-std::vector<NicknameRow> GenerateNicknames(const NicknameJudge& judge, NicknamePattern pattern, Random& random) {
+std::vector<NicknameRow> GenerateNicknames(const NicknameJudge& judge, NicknamePattern pattern, Random& random,
+                                           bool guard) {
     std::vector<NicknameRow> rows;
     rows.reserve(kNicknameRowsPerRun);
-    for (int i = 1; i <= kNicknameRowsPerRun; ++i) rows.push_back(judge.patternRow(pattern, DrawNicknameCharacter(random), i));
+    for (int i = 1; i <= kNicknameRowsPerRun; ++i)
+        rows.push_back(judge.patternRow(pattern, DrawNicknameCharacter(pattern, random, guard), i));
     SortNicknamesByVerdict(rows);
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Pet names (小名): three patterns around one drawn character, each judged by the 81 numbers of its Kangxi
 // stroke count together with the surname's. Nothing is stored; the rows only fill a list.
+#include "core/generation/BadNameGuard.h"
 #include "core/generation/Random.h"
 
 #include <optional>
@@ -17,6 +18,15 @@ enum class NicknamePattern {
     Little, // 小A: 小 and the character, 小宇
     Er,     // A儿: the character, a space and 儿, 花 儿
 };
+
+// The pet name of a pattern around `c` as the bad-name guard judges it: 贝贝, 小宇, 花儿.
+std::string NicknameOf(NicknamePattern pattern, const std::string& c);
+// What the bad-name guard holds against a pet name: as a given name without a surname, keeping the
+// characters parents like in pet names (猪 狗 蛋 笨 呆).
+std::vector<GuardReason> NicknameGuardReasons(std::string_view nickname);
+// A character for the pattern; with `guard`, one whose pet name the guard holds something against is
+// drawn again, so a run keeps its number of rows.
+std::string DrawNicknameCharacter(NicknamePattern pattern, Random& random, bool guard);
 
 // Rows that one press of "生成" makes.
 inline constexpr int kNicknameRowsPerRun = 300;
@@ -63,7 +73,9 @@ private:
 // also the pinyin order). Rows of the same verdict keep their order.
 void SortNicknamesByVerdict(std::vector<NicknameRow>& rows);
 
-// One run of a pattern: kNicknameRowsPerRun rows numbered from 1, sorted by verdict.
-std::vector<NicknameRow> GenerateNicknames(const NicknameJudge& judge, NicknamePattern pattern, Random& random);
+// One run of a pattern: kNicknameRowsPerRun rows numbered from 1, sorted by verdict; with `guard`, no pet name
+// the guard holds something against.
+std::vector<NicknameRow> GenerateNicknames(const NicknameJudge& judge, NicknamePattern pattern, Random& random,
+                                           bool guard = true);
 
 } // namespace seldora

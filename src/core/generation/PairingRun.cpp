@@ -1,6 +1,7 @@
 #include "core/generation/PairingRun.h"
 
 #include "core/db/NameDatabase.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/generation/GenerationRun.h"
 #include "core/text/Utf8.h"
 
@@ -60,6 +61,14 @@ std::vector<PairingRow> PairingRun::runBatch(int count, const std::function<bool
         rows.clear();
     }
     return rows;
+}
+
+std::function<bool(const std::string&)> GuardFilter(std::string surname, std::shared_ptr<std::atomic<int>> skipped) {
+    return [surname = std::move(surname), skipped = std::move(skipped)](const std::string& fullName) {
+        if (BadNameGuard::Shipped().accepts(fullName, surname)) return true;
+        if (skipped) ++*skipped;
+        return false;
+    };
 }
 
 std::vector<NameRecord> RecordsOf(const std::vector<PairingRow>& rows) {

@@ -7,7 +7,9 @@
 #include "core/generation/GenerationMode.h"
 #include "core/generation/NameOrigins.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +73,11 @@ private:
     bool m_originsTableReady = false;
     std::string m_writeError;
 };
+
+// The bad-name guard as a run's name filter for names of `surname`; `skipped`, when given, counts the names it
+// refuses (the filter is called on the run's thread).
+std::function<bool(const std::string& fullName)> GuardFilter(std::string surname,
+                                                             std::shared_ptr<std::atomic<int>> skipped = nullptr);
 
 // The records of a batch's rows, in order, as the result lists show them.
 std::vector<NameRecord> RecordsOf(const std::vector<PairingRow>& rows);

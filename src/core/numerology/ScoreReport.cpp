@@ -4,6 +4,7 @@
 #include "core/chars/CharElement.h"
 #include "core/chars/NamePinyin.h"
 #include "core/chars/NameTones.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/chars/Strokes.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumberElement.h"
@@ -154,6 +155,18 @@ public:
         return Table(rows);
     }
 
+    // What the bad-name guard holds against the name, one reason a line ("谐音：阳痿"); nothing for a name it
+    // lets pass. Shown for every name, also one stored before the guard knew its reasons.
+    std::string cautionSection() const {
+        std::string fullName;
+        for (const auto& c : m_chars) fullName += c;
+        const std::vector<GuardReason> reasons = BadNameGuard::Shipped().reasons(fullName, m_surname);
+        if (reasons.empty()) return {};
+        std::string rows = Row(Cell(Bold("注意：")));
+        for (const GuardReason& r : reasons) rows += Row(Cell(HtmlEscape(GuardReasonText(r))));
+        return Table(rows);
+    }
+
     // The tone of every character with its 平 or 仄, the pattern of the whole name and what it sounds like.
     std::string toneSection() const {
         std::string fullName;
@@ -228,8 +241,8 @@ ScoreReport BuildScoreReport(const NumerologyTables& tables, std::string_view fu
     const ReportBuilder b(tables, chars, family, report.grids);
     const std::string verdict(ClosingVerdict(report.score));
     const std::string score = std::to_string(report.score);
-    // Both pages open with the same character table and end with the same tones.
-    const std::string characters = b.characterTable(), tones = b.toneSection();
+    // Both pages open with the same character table and end with the same cautions and tones.
+    const std::string characters = b.characterTable(), tones = b.cautionSection() + b.toneSection();
 
     report.fullPage = Page(
         characters + b.note() + b.gridSections(true) + b.talentsSection(report.talents) + b.suggestions() +

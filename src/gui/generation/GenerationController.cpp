@@ -39,6 +39,8 @@ bool GenerationController::startRun(GenerationMode mode, const BabyProfile& prof
     settings.surname = surnameOfRun(profile);
     m_context.currentSurname = RemoveSpaces(settings.surname);
     settings.star = mode == GenerationMode::Star;
+    settings.guard = !m_guardReader || m_guardReader();
+    m_guarding = settings.guard;
     m_runMode = mode;
     m_routing = routing;
     m_run = std::make_unique<GenerationRun>(settings, mode, m_generated, m_random, m_judge, m_context.database);
@@ -46,6 +48,8 @@ bool GenerationController::startRun(GenerationMode mode, const BabyProfile& prof
     const RunParameters parameters = RunParametersOf(mode);
     QStringList notes;
     for (const char* note : parameters.notes) notes << QString::fromUtf8(note);
+    if (const std::string caution = FixedCharacterCaution(settings); !caution.empty())
+        notes << QString::fromStdString(caution);
     emit runStarted(mode, notes, parameters.attempts);
     m_timer.start();
     return true;
@@ -58,6 +62,8 @@ bool GenerationController::startBestRun(const BabyProfile& profile) {
     }
     GenerationSettings settings = SettingsFrom(profile);
     settings.surname = surnameOfRun(profile);
+    settings.guard = !m_guardReader || m_guardReader();
+    m_guarding = settings.guard;
     auto best = std::make_unique<BestRun>(
         BestNameSearch(settings, m_tables, HighScoreMinimum(profile.nameLength, profile.fixedEnabled)));
     if (!best->search.error().empty()) {
@@ -69,11 +75,12 @@ bool GenerationController::startBestRun(const BabyProfile& profile) {
     m_runMode = GenerationMode::HighScore;
     m_routing = RunRouting::OwnPage;
     const QString minimum = QString::number(HighScoreMinimum(profile.nameLength, profile.fixedEnabled));
-    emit runStarted(GenerationMode::HighScore,
-                    {QStringLiteral("正在为 %1 个候选名字逐一评分，可随时点停止").arg(m_best->search.total()),
-                     QStringLiteral("列出%1分以上的全部名字，分数高的在前").arg(minimum),
-                     QStringLiteral("名字分批存入数据库")},
-                    static_cast<int>(m_best->search.total()));
+    QStringList notes{QStringLiteral("正在为 %1 个候选名字逐一评分，可随时点停止").arg(m_best->search.total()),
+                      QStringLiteral("列出%1分以上的全部名字，分数高的在前").arg(minimum),
+                      QStringLiteral("名字分批存入数据库")};
+    if (const std::string caution = FixedCharacterCaution(settings); !caution.empty())
+        notes << QString::fromStdString(caution);
+    emit runStarted(GenerationMode::HighScore, notes, static_cast<int>(m_best->search.total()));
     m_timer.start();
     return true;
 }
@@ -117,16 +124,15 @@ void GenerationController::stepBest() {
                 if (m_context.dialogs) m_context.dialogs->message(storeError);
                 break;
             }
-            for (NameRecord& record : records) {
-                m_generated.insert(record.name);
+            for (NameRecord& record : records)
                 rows.push_back(std::move(record));
-            }
             best.listed = end;
         } while (best.listed < best.found.size() && clock.elapsed() < kTickMilliseconds);
         emit rowsAccepted(GenerationMode::HighScore, rows);
         emit bestProgress(static_cast<int>(50 + 50 * best.listed / best.found.size()));
     }
     const bool scored = best.search.finished();
+    if (m_guarding) emit guardSkipped(GenerationMode::HighScore, static_cast<int>(best.search.guarded()));
     if (best.stopped || (scored && best.listed >= best.found.size())) {
         const int listed = static_cast<int>(best.listed);
         const int found = static_cast<int>(scored ? best.found.size() : best.search.kept());
@@ -152,6 +158,7 @@ void GenerationController::step() {
                                     [&](const AttemptOutcome& outcome) { rows.push_back(outcome.record); });
     }
     if (!rows.empty()) emit rowsAccepted(mode, rows);
+    if (m_guarding) emit guardSkipped(mode, m_run->guarded());
     emit progress(m_run->done(), m_run->attempts());
     if (!error.empty() && m_context.dialogs) m_context.dialogs->message(error);
     if (m_run->finished()) finish();

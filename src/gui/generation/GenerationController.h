@@ -32,8 +32,9 @@ public:
     // Starts a run of `mode` for the profile. Refused with "名字生成中……" while a run is going.
     bool startRun(GenerationMode mode, const BabyProfile& profile, RunRouting routing = RunRouting::FollowModeChoice);
     // "全部高分名字": scores every name the high-score mode could draw for the profile, then hands the
-    // ones it keeps to the high-score list best first in batches, storing each batch as "高分" and adding
-    // it to the generated names. Refused while a run is going and for settings no name can be made with.
+    // ones it keeps to the high-score list best first in batches, storing each batch as "高分". They do not
+    // join the generated names: "再次生成" and the star mode still give names after it. Refused while a run is
+    // going and for settings no name can be made with.
     bool startBestRun(const BabyProfile& profile);
     // The stop button: the run ends after the attempt in progress.
     void stop();
@@ -47,6 +48,8 @@ public:
     // The mode selected now; read before every batch, it routes the rows and sets the threshold.
     void setModeReader(std::function<GenerationMode()> reader) { m_modeReader = std::move(reader); }
     void setSeed(uint64_t seed) { m_random = Random(seed); }
+    // Whether runs skip the names the bad-name guard holds something against ("排除不雅字"); read at each start.
+    void setGuardReader(std::function<bool()> reader) { m_guardReader = std::move(reader); }
 
 signals:
     void runStarted(seldora::GenerationMode mode, const QStringList& notes, int attempts);
@@ -58,6 +61,8 @@ signals:
     // It ended: the names listed and whether every one found was listed.
     void bestRunFinished(int listed, int found, bool complete);
     void runFinished();
+    // How many names the running run's bad-name guard skipped so far, for the page of `listMode`.
+    void guardSkipped(seldora::GenerationMode listMode, int skipped);
 
 private:
     // The surname a run works on: the one the pages show, else the profile's.
@@ -83,7 +88,9 @@ private:
     std::unique_ptr<BestRun> m_best;
     GenerationMode m_runMode = GenerationMode::Classic;
     RunRouting m_routing = RunRouting::FollowModeChoice;
+    bool m_guarding = true; // the running run skips what the bad-name guard holds something against
     std::function<GenerationMode()> m_modeReader;
+    std::function<bool()> m_guardReader;
     QTimer m_timer;
 };
 

@@ -12,7 +12,10 @@
 #include "gui/lists/ListContents.h"
 #include "gui/lists/NameActions.h"
 
+#include "gui/generation/BadNameOption.h"
+
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,6 +55,12 @@ QPushButton* Button(const char* caption, const char* objectName) {
     return button;
 }
 
+QLabel* SkippedLabel(const char* objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromUtf8(objectName));
+    return label;
+}
+
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> widgets) {
     auto* row = new QHBoxLayout;
     for (QWidget* w : widgets)
@@ -71,6 +80,7 @@ GenerationPages::GenerationPages(MainWindow& window) : QObject(&window), m_windo
     buildHighScorePage();
     buildStarPage();
     m_combinationPage = new CombinationPage(window);
+    m_combinationPage->badNames()->follow(m_guardBox);
 
     connect(m_controller, &GenerationController::runStarted, this,
             [this](GenerationMode mode, const QStringList& notes, int) { onRunStarted(mode, notes); });
@@ -80,6 +90,10 @@ GenerationPages::GenerationPages(MainWindow& window) : QObject(&window), m_windo
     connect(m_controller, &GenerationController::bestProgress, m_window.progressBar(),
             &QProgressBar::setValue);
     connect(m_controller, &GenerationController::bestRunFinished, this, &GenerationPages::onBestFinished);
+    connect(m_controller, &GenerationController::guardSkipped, this, [this](GenerationMode mode, int skipped) {
+        if (auto it = m_skipped.find(mode); it != m_skipped.end())
+            it->second->setText(QStringLiteral("已跳过含不雅字或不雅谐音的名字 %1 个").arg(skipped));
+    });
     connect(&m_window, &MainWindow::surnameChanged, this, [this] { clearLists(); });
     connect(&m_window, &MainWindow::profileSaved, this, [this] { m_controller->clearGeneratedNames(); });
 }
@@ -104,10 +118,15 @@ void GenerationPages::buildModePage() {
     QPushButton* generate = Button("3、生成名字", "按钮生成名字");
     generate->setMinimumSize(160, 40);
     connect(generate, &QPushButton::clicked, this, &GenerationPages::StartGeneration);
+    m_guardBox = new QCheckBox(QStringLiteral("排除不雅字"));
+    m_guardBox->setObjectName(QStringLiteral("选择框排除不雅字"));
+    m_guardBox->setToolTip(QStringLiteral("每种取名模式都跳过含不雅字、谐音不雅的名字和有名的恶人之名"));
+    m_guardBox->setChecked(true);
+    m_controller->setGuardReader([this] { return m_guardBox->isChecked(); });
 
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kModePage);
     layout->insertWidget(0, group);
-    layout->insertLayout(1, ButtonRow({generate}));
+    layout->insertLayout(1, ButtonRow({generate, m_guardBox}));
     layout->insertStretch(2, 1);
 }
 
@@ -139,7 +158,8 @@ void GenerationPages::buildClassicPage() {
             [this] { RunGeneration(GenerationMode::Classic, RunRouting::OwnPage); });
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kClassicPage);
     layout->addWidget(m_classicList, 1);
-    layout->addLayout(ButtonRow({again}));
+    m_skipped[GenerationMode::Classic] = SkippedLabel("标签经典模式跳过");
+    layout->addLayout(ButtonRow({again, m_skipped[GenerationMode::Classic]}));
 }
 
 void GenerationPages::buildHighScorePage() {
@@ -152,7 +172,8 @@ void GenerationPages::buildHighScorePage() {
     connect(best, &QPushButton::clicked, this, &GenerationPages::RunBestNames);
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kHighScorePage);
     layout->addWidget(m_highScoreList, 1);
-    layout->addLayout(ButtonRow({again, best}));
+    m_skipped[GenerationMode::HighScore] = SkippedLabel("标签高分模式跳过");
+    layout->addLayout(ButtonRow({again, best, m_skipped[GenerationMode::HighScore]}));
 }
 
 void GenerationPages::buildStarPage() {
@@ -170,8 +191,10 @@ void GenerationPages::buildStarPage() {
     m_starLeft->setObjectName(QStringLiteral("标签距名字完成数"));
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kStarPage);
     layout->addWidget(m_starList, 1);
+    m_skipped[GenerationMode::Star] = SkippedLabel("标签明星模式跳过");
     layout->addLayout(ButtonRow({again, copy, new QLabel(QStringLiteral("名字已生成：")), m_starDone,
-                                 new QLabel(QStringLiteral("距名字完成还差：")), m_starLeft}));
+                                 new QLabel(QStringLiteral("距名字完成还差：")), m_starLeft,
+                                 m_skipped[GenerationMode::Star]}));
 }
 
 GenerationMode GenerationPages::selectedMode() const {
@@ -257,9 +280,12 @@ void GenerationPages::StartGeneration() {
     case GenerationMode::EnglishNames:
         OpenEnglishNameWindow();
         break;
-    case GenerationMode::Nicknames:
-        (new NicknameWindow(context, &m_window))->show();
+    case GenerationMode::Nicknames: {
+        auto* nicknames = new NicknameWindow(context, &m_window);
+        nicknames->setGuarded(m_guardBox->isChecked());
+        nicknames->show();
         break;
+    }
     }
 }
 
@@ -274,6 +300,7 @@ void GenerationPages::OpenEnglishNameWindow() {
 PoetryWindow* GenerationPages::OpenPoetryWindow() {
     if (!m_poetryWindow) {
         m_poetryWindow = new PoetryWindow(m_window.context(), &m_window);
+        m_poetryWindow->badNames()->follow(m_guardBox);
         if (NameActions* actions = NameActionsOf(m_window))
             actions->registerList(m_poetryWindow->resultList(), 1, NameMenu::Poetry, NameSource::Poetry);
         if (FilterWindows* filters = FilterWindowsOf(m_window))
@@ -330,7 +357,9 @@ void GenerationPages::RunBestNames() {
     m_controller->startBestRun(context.currentProfile());
 }
 
-void GenerationPages::onRunStarted(GenerationMode, const QStringList& notes) {
+void GenerationPages::onRunStarted(GenerationMode mode, const QStringList& notes) {
+    for (auto& [listMode, label] : m_skipped)
+        if (listMode == mode || m_controller->listMode() == listMode) label->clear();
     for (size_t i = 0; i < m_notes.size(); ++i)
         m_notes[i]->setText(notes.value(static_cast<int>(i)));
     m_window.progressPanel()->show();

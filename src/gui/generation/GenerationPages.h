@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <map>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -47,6 +48,10 @@ public:
     ResultList* starList() const { return m_starList; }
     CombinationPage* combinationPage() const { return m_combinationPage; }
     PoetryWindow* poetryWindow() const { return m_poetryWindow; }
+    // "排除不雅字" of page 0, which every mode follows.
+    QCheckBox* guardBox() const { return m_guardBox; }
+    // "已跳过含不雅字或不雅谐音的名字 N 个" under the list of a pool mode.
+    QLabel* skippedLabel(GenerationMode mode) const { return m_skipped.at(mode); }
 
 private:
     void buildModePage();
@@ -70,7 +75,9 @@ private:
     ResultList* m_starList = nullptr;
     QLabel* m_starDone = nullptr;
     QLabel* m_starLeft = nullptr;
-    std::array<QLabel*, 3> m_notes{};
+    std::array<QLabel*, 4> m_notes{}; // the run's notes; the last tells of a fixed character the guard rejects
+    QCheckBox* m_guardBox = nullptr;
+    std::map<GenerationMode, QLabel*> m_skipped;
     QString m_statusAfterRun;
     QPointer<EnglishNameWindow> m_englishWindow;
     CombinationPage* m_combinationPage = nullptr;

@@ -154,7 +154,8 @@ void NicknameWindow::step() {
     while (static_cast<int>(m_rows.size()) < kNicknameRowsPerRun && !m_context.workerStop &&
            clock.elapsed() < kTickMilliseconds) {
         const int number = static_cast<int>(m_rows.size()) + 1;
-        m_rows.push_back(m_judge->patternRow(m_pattern, DrawNicknameCharacter(m_random), number));
+        const std::string c = DrawNicknameCharacter(m_pattern, m_random, m_guarded);
+        m_rows.push_back(m_judge->patternRow(m_pattern, c, number));
         appendRow(m_rows.back());
     }
     if (static_cast<int>(m_rows.size()) < kNicknameRowsPerRun && !m_context.workerStop) return;

@@ -35,6 +35,8 @@ public:
     bool generating() const { return m_timer.isActive(); }
     void selectPattern(NicknamePattern pattern);
     void setSeed(uint64_t seed) { m_random = Random(seed); }
+    // "排除不雅字" of page 0: a drawn character whose pet name the bad-name guard rejects is drawn again.
+    void setGuarded(bool on) { m_guarded = on; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +61,7 @@ private:
     QPushButton* m_own = nullptr;
     QLineEdit* m_ownName = nullptr;
     QTreeWidget* m_list = nullptr;
+    bool m_guarded = true;
 };
 
 } // namespace seldora::gui

@@ -2,6 +2,7 @@
 
 #include "core/chars/Dictionary.h"
 #include "core/chars/NameTones.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/lists/NameSearch.h"
 #include "gui/app/MainWindow.h"
 #include "gui/divination/LookupService.h"
@@ -55,7 +56,11 @@ QString NameActions::toneTip(const QAbstractItemView* list, int row) const {
         if (name.empty()) return {};
         const AppContext& context = m_window.context();
         const std::string surname = SurnameOfListedName(context.database, context.currentSurname, name);
-        return QString::fromStdString(ToneTip(NameTonesOf(name, surname)));
+        // A name stored before the guard knew what it holds against it is flagged, never deleted.
+        std::string tip = ToneTip(NameTonesOf(name, surname));
+        if (const auto reasons = BadNameGuard::Shipped().reasons(name, surname); !reasons.empty())
+            tip += (tip.empty() ? "" : "\n") + ("注意 " + GuardReasonsText(reasons));
+        return QString::fromStdString(tip);
     }
     return {};
 }

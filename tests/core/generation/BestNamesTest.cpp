@@ -1,6 +1,7 @@
 // Every high-score name of a profile at once, checked against the score of each name one by one.
 #include "core/generation/BestNames.h"
 #include "core/generation/AttributeTexts.h"
+#include "core/generation/BadNameGuard.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumerologyTables.h"
 #include "core/text/Utf8.h"
@@ -49,11 +50,18 @@ TEST_F(BestNamesTest, KeepsExactlyThePoolPairsThatScoreHighEnough) {
     const CharacterPool& pool = PoolFor(NameShape::Girl3, false);
     ASSERT_EQ(search.total(), pool.size() * pool.size());
     search.run();
+    // The guard takes out the well-scored names it holds something against (李若智 = 弱智, …).
     std::set<std::string> expected;
+    uint64_t guarded = 0;
     for (const std::string& a : pool.characters())
         for (const std::string& b : pool.characters())
-            if (NameScore(*s_tables, "李" + a + b, "李") >= 90) expected.insert("李" + a + b);
+            if (NameScore(*s_tables, "李" + a + b, "李") >= 90) {
+                const bool ok = BadNameGuard::Shipped().accepts("李" + a + b, "李");
+                if (ok) expected.insert("李" + a + b);
+                guarded += ok ? 0 : 1;
+            }
     ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(search.guarded(), guarded);
     const std::vector<BestName> found = search.results();
     std::set<std::string> names;
     for (const BestName& n : found) {
@@ -150,7 +158,8 @@ TEST_F(BestNamesTest, ShapesSurnamesAndTheFixedCharacter) {
         ASSERT_EQ(search.error(), "");
         EXPECT_EQ(search.total(), c.total);
         search.run();
-        EXPECT_EQ(search.kept(), c.total); // every candidate scores at least 0
+        // Every candidate scores at least 0: it is kept unless the guard holds something against it.
+        EXPECT_EQ(search.kept() + search.guarded(), c.total);
         for (const BestName& n : search.results()) {
             const auto chars = Utf8Characters(n.fullName);
             ASSERT_EQ(chars.size(), c.characters) << n.fullName;
@@ -219,4 +228,19 @@ TEST(HighScoreMinimumTest, FollowsTheHighScoreThreshold) {
     EXPECT_EQ(HighScoreMinimum("四字", false), 90);
     EXPECT_EQ(HighScoreMinimum("二字", false), 81);
     EXPECT_EQ(HighScoreMinimum("三字", true), 81);
+}
+
+TEST_F(BestNamesTest, TheGuardTakesOutARejectedNameOnlyWhileOn) {
+    // 杨 with 伟 fixed: one candidate, 杨伟, which reads 阳痿.
+    GenerationSettings settings = Settings("杨", NameShape::Boy2, "二字");
+    settings.fixed = {true, "2", "伟"};
+    BestNameSearch guarded(settings, *s_tables, 0);
+    guarded.run();
+    EXPECT_TRUE(guarded.results().empty());
+    EXPECT_EQ(guarded.guarded(), 1u);
+    settings.guard = false;
+    BestNameSearch open(settings, *s_tables, 0);
+    open.run();
+    ASSERT_EQ(open.results().size(), 1u);
+    EXPECT_EQ(open.results()[0].fullName, "杨伟");
 }

@@ -220,3 +220,54 @@ TEST(AttributeTexts, SplitCharactersFollowsTheByteWalk) {
     // '{' is byte 123: it starts a two-byte piece with its neighbour.
     EXPECT_EQ(SplitCharacters("{a李").size(), 2u);
 }
+
+TEST_F(GenerationRunTest, TheGuardJudgesAfterTheScoreAndARejectedNameIsNeverStored) {
+    // 杨 with 伟 fixed in the second place: every attempt draws 杨伟, which reads 阳痿.
+    GenerationSettings s = Settings(NameShape::Boy2, "二字");
+    s.surname = "杨";
+    s.fixed = {true, "2", "伟"};
+    m_fake.scoreOf = [](const std::string&) { return 95; };
+    CandidateJudge judge = m_fake.judge();
+    GenerationRun run(s, GenerationMode::Classic, m_generated, m_random, judge, &m_db);
+    run.limitAttempts(20);
+    EXPECT_TRUE(RunAll(run, GenerationMode::Classic).empty());
+    EXPECT_EQ(run.guarded(), 20) << "each rejection is a failed attempt";
+    EXPECT_EQ(m_db.countNames(), 0);
+    EXPECT_TRUE(m_generated.empty()) << "a rejected name never enters the produced names";
+
+    // Below the threshold (80 for a high-score two-character name) the guard is not asked.
+    m_fake.scoreOf = [](const std::string&) { return 10; };
+    GenerationRun low(s, GenerationMode::HighScore, m_generated, m_random, judge, &m_db);
+    low.limitAttempts(5);
+    RunAll(low, GenerationMode::HighScore);
+    EXPECT_EQ(low.guarded(), 0);
+
+    // Off, the name comes back.
+    m_fake.scoreOf = [](const std::string&) { return 95; };
+    s.guard = false;
+    GenerationRun off(s, GenerationMode::Classic, m_generated, m_random, judge, &m_db);
+    off.limitAttempts(5);
+    const auto rows = RunAll(off, GenerationMode::Classic);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].record.name, "杨伟");
+    EXPECT_EQ(m_db.countNames(), 1);
+}
+
+TEST_F(GenerationRunTest, AFixedCharacterOfBadMeaningIsReportedOnceAndNeverHeldAgainstTheNames) {
+    GenerationSettings s = Settings(NameShape::Boy3, "三字");
+    s.fixed = {true, "2", "死"};
+    EXPECT_EQ(FixedCharacterCaution(s), "限定的字 死（死亡之意） 不雅，仍按您的选择生成");
+    m_fake.scoreOf = [](const std::string&) { return 95; };
+    CandidateJudge judge = m_fake.judge();
+    GenerationRun run(s, GenerationMode::Classic, m_generated, m_random, judge, &m_db);
+    run.limitAttempts(50);
+    const auto rows = RunAll(run, GenerationMode::Classic);
+    EXPECT_FALSE(rows.empty()) << "the parent chose it: the run still goes";
+    for (const auto& r : rows) EXPECT_EQ(r.record.name.rfind("李死", 0), 0u);
+
+    s.fixed.text = "玉";
+    EXPECT_EQ(FixedCharacterCaution(s), "");
+    s.fixed.text = "死";
+    s.guard = false;
+    EXPECT_EQ(FixedCharacterCaution(s), "");
+}

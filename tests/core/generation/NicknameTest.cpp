@@ -156,3 +156,19 @@ TEST_F(NicknameTest, ARunMakes300RowsOfThePatternSortedByVerdict) {
     EXPECT_EQ(*numbers.rbegin(), kNicknameRowsPerRun);
     for (size_t i = 1; i < rows.size(); ++i) EXPECT_LE(ToGbk(rows[i - 1].verdict), ToGbk(rows[i].verdict));
 }
+
+TEST_F(NicknameTest, AGuardedRunDrawsAgainUntilThePetNamePassesAndKeepsItsRows) {
+    const NicknameJudge judge(m_tables, "张");
+    for (NicknamePattern pattern : {NicknamePattern::Double, NicknamePattern::Little, NicknamePattern::Er}) {
+        int rejectedWithoutGuard = 0;
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            Random guarded(seed), open(seed);
+            const auto rows = GenerateNicknames(judge, pattern, guarded, true);
+            ASSERT_EQ(rows.size(), static_cast<size_t>(kNicknameRowsPerRun));
+            for (const auto& row : rows) EXPECT_TRUE(NicknameGuardReasons(row.nickname).empty()) << row.nickname;
+            for (const auto& row : GenerateNicknames(judge, pattern, open, false))
+                rejectedWithoutGuard += NicknameGuardReasons(row.nickname).empty() ? 0 : 1;
+        }
+        EXPECT_GT(rejectedWithoutGuard, 0) << "the draw does meet characters the guard rejects";
+    }
+}

@@ -156,3 +156,15 @@ TEST_F(ScoreReportTest, TheTonesCloseBothPages) {
         EXPECT_EQ(Read("mzpf.htm").find("名字的声调："), std::string::npos) << name;
     }
 }
+
+TEST_F(ScoreReportTest, ACautionNamesEachReasonAheadOfTheTones) {
+    ASSERT_TRUE(WriteScoreReport(m_tables, m_dir.path(), "杨伟", "杨", "").written);
+    for (const char* page : {"mzpf.htm", "mzpfjj.htm"})
+        EXPECT_NE(InOrder(Read(page), {"姓名五格评分：", "注意：", "谐音：阳痿", "名字的声调："}), std::string::npos)
+            << page;
+    ASSERT_TRUE(WriteScoreReport(m_tables, m_dir.path(), "李鸡明", "李", "").written);
+    EXPECT_NE(Read("mzpf.htm").find("不雅字：鸡（"), std::string::npos);
+    // A name without reasons shows none.
+    ASSERT_TRUE(WriteScoreReport(m_tables, m_dir.path(), "张伟", "张", "").written);
+    EXPECT_EQ(Read("mzpf.htm").find("注意："), std::string::npos);
+}
