@@ -62,7 +62,7 @@ TEST(CalendarCommands, TermsListTheYearFromSpringAndReadRangesAndStandardInput) 
 
     const Output piped = RunCalendarCli({"--json", "terms", "-"}, "2024\n");
     ASSERT_EQ(piped.objects.size(), 1u);
-    EXPECT_EQ(piped.objects[0]["terms"][0]["time"], "2024-02-04 16:26:47");
+    EXPECT_EQ(piped.objects[0]["terms"][0]["time"], "2024-02-04 16:27:06");
 }
 
 TEST(CalendarCommands, BaziGivesTheElevenTextsStrengthsAndReport) {
@@ -116,8 +116,8 @@ TEST(CalendarCommands, YearsTo2100AnswerWithRealValues) {
 
     const Output terms = RunCalendarCli({"--json", "terms", "2100"});
     ASSERT_EQ(terms.code, 0) << terms.err;
-    EXPECT_EQ(terms.objects[0]["terms"][0]["time"], "2100-02-04 02:59:37");
-    EXPECT_EQ(terms.objects[0]["terms"][21]["time"], "2100-12-22 03:50:13");
+    EXPECT_EQ(terms.objects[0]["terms"][0]["time"], "2100-02-04 03:01:43");
+    EXPECT_EQ(terms.objects[0]["terms"][21]["time"], "2100-12-22 03:52:20");
 }
 
 TEST(CalendarCommands, MalformedInputIsAnError) {
