@@ -31,7 +31,9 @@ nlohmann::json ProfileJson(const BabyProfile& p) {
             {"fixed_character", p.fixedCharacter},
             {"elements", elements},
             {"auto_favourable", p.matchFavourable},
-            {"rule23", p.rule23}};
+            {"rule23", p.rule23},
+            {"birth_longitude", p.birthLongitude},
+            {"solar_time", p.solarTime}};
 }
 
 std::string ProfileText(const BabyProfile& p) {
@@ -104,6 +106,12 @@ int ProfileSave(CliContext& ctx) {
     if (auto v = ctx.option("--elements")) ApplyElements(p, *v);
     ApplySwitch(ctx, "auto-favourable", p.matchFavourable);
     ApplySwitch(ctx, "rule23", p.rule23);
+    if (ctx.flag("--no-place")) {
+        if (ctx.option("--longitude")) throw CliError{"--longitude 与 --no-place 不能同时使用"};
+        p.birthLongitude.clear();
+    }
+    if (auto v = ctx.option("--longitude")) p.birthLongitude = *v; // checked with the rest of the profile
+    ApplySwitch(ctx, "solar-time", p.solarTime);
 
     ConsoleDialogs dialogs(ctx.err());
     const ProfileSaveResult result = SaveProfile(p, dir, dialogs, hooks);
@@ -159,10 +167,11 @@ void AddAppCommands(std::vector<CliCommand>& commands) {
         {{"profile", "save"},
          "profile save [--surname 张] [--length 三字] [--gender 男] [--birth 2014-01-01T01:01] "
          "[--fixed 2:玉 | --no-fixed] [--elements 金水] [--auto-favourable | --no-auto-favourable] "
-         "[--rule23 | --no-rule23]",
+         "[--rule23 | --no-rule23] [--longitude 87.6 | --no-place] [--solar-time | --no-solar-time]",
          ProfileSave,
-         {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements"},
-         {"--auto-favourable", "--no-auto-favourable", "--rule23", "--no-rule23", "--no-fixed"}}));
+         {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements", "--longitude"},
+         {"--auto-favourable", "--no-auto-favourable", "--rule23", "--no-rule23", "--no-fixed", "--no-place",
+          "--solar-time", "--no-solar-time"}}));
     commands.push_back(
         OptionsOnly({{"initial-data"},
                      "initial-data              rebuild the database at the next start, keeping the profile",

@@ -1,4 +1,5 @@
 // seldora-cli lunar, terms, bazi: the calendar knowledge behind the bazi page and the lunar clock.
+#include "cli/BirthArguments.h"
 #include "cli/CliContext.h"
 #include "core/calendar/BaziReport.h"
 #include "core/calendar/CalendarRange.h"
@@ -12,15 +13,22 @@ namespace seldora::cli {
 
 namespace {
 
-// "YYYY-MM-DDTHH:MM[:SS]" (a space may stand for the T), a real moment the calendar converts.
-DateTime ParseMoment(const std::string& text) {
-    static const std::regex pattern(R"((\d{1,4})-(\d{1,2})-(\d{1,2})[T ](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) throw CliError{"时间的格式应为 YYYY-MM-DDTHH:MM[:SS]：" + text};
-    const DateTime when{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
-                        m[6].matched ? std::stoi(m[6]) : 0};
-    if (const std::string problem = LunarMomentProblem(when); !problem.empty()) throw CliError{problem};
-    return when;
+// The clocks of a real moment whose Beijing and local times the calendar both converts.
+BirthTime CheckedBirthTime(const DateTime& clock, const BirthPlaceOptions& place) {
+    if (const std::string problem = LunarMomentProblem(clock); !problem.empty()) throw CliError{problem};
+    const BirthTime time = ReadBirthTimeOrRefuse(clock, place);
+    for (const DateTime& moment : {time.standard, time.local})
+        if (const std::string problem = LunarMomentProblem(moment); !problem.empty()) throw CliError{problem};
+    return time;
+}
+
+// A moment with at least its hour.
+BirthTime ParseMoment(const CliContext& ctx, const std::string& text, const BirthPlaceOptions& place) {
+    const auto parts = SplitMoment(text);
+    if (!parts || parts->hour.empty()) throw CliError{"时间的格式应为 YYYY-MM-DDTHH:MM[:SS]：" + text};
+    const DateTime when{std::stoi(parts->year), std::stoi(parts->month), std::stoi(parts->day), std::stoi(parts->hour),
+                        MinuteOf(ctx, *parts, text), parts->second.empty() ? 0 : std::stoi(parts->second)};
+    return CheckedBirthTime(when, place);
 }
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator = " ") {
@@ -30,12 +38,13 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator 
 }
 
 int Lunar(CliContext& ctx) {
-    const auto inputs = ctx.inputs();
+    const auto inputs = JoinDateAndTime(ctx.inputs());
     if (inputs.empty()) throw CliError{"用法：lunar 2000-01-01T12:00 …"};
+    const BirthPlaceOptions place = BirthPlaceOptionsOf(ctx);
     return ctx.answerEach(inputs, [&](const std::string& input) {
-        const DateTime when = ParseMoment(input);
-        const LunarDate lunar = SolarToLunar(when).value_or(LunarDate{});
-        const Pillars numbers = GanzhiNumbers(when).value_or(Pillars{});
+        const BirthTime time = ParseMoment(ctx, input, place);
+        const LunarDate lunar = SolarToLunar(time.local).value_or(LunarDate{});
+        const Pillars numbers = GanzhiNumbers(time.standard, time.local).value_or(Pillars{});
         const std::vector<CycleNumber> list = {numbers.year, numbers.month, numbers.day, numbers.hour};
         std::vector<std::string> texts, nayin, numberTexts;
         for (CycleNumber n : list) {
@@ -43,13 +52,15 @@ int Lunar(CliContext& ctx) {
             nayin.push_back(NayinOf(GanzhiText(n)));
             numberTexts.push_back(std::to_string(n));
         }
-        const nlohmann::json j = {{"input", input},        {"lunar_year", lunar.year}, {"lunar_month", lunar.month},
-                                  {"lunar_day", lunar.day}, {"leap", lunar.leap},       {"pillars", texts},
-                                  {"pillar_numbers", list}, {"nayin", nayin}};
+        nlohmann::json j = {{"input", input},        {"lunar_year", lunar.year}, {"lunar_month", lunar.month},
+                            {"lunar_day", lunar.day}, {"leap", lunar.leap},       {"pillars", texts},
+                            {"pillar_numbers", list}, {"nayin", nayin}};
+        AddBirthTimeJson(j, time);
         std::ostringstream plain;
         plain << input << "  农历 " << lunar.year << "年" << (lunar.leap ? "闰" : "") << lunar.month << "月"
               << lunar.day << "日  " << (texts[0].empty() ? "-" : Joined(texts)) << "  (" << Joined(numberTexts)
               << ")  纳音 " << (nayin[0].empty() ? "-" : Joined(nayin));
+        if (time.adjusted()) plain << "  (" << BirthTimeCaption(time) << ")";
         ctx.print(j, plain.str());
     });
 }
@@ -86,58 +97,51 @@ int Terms(CliContext& ctx) {
     });
 }
 
-// Birth moments as "YYYY-MM-DD HH" in one argument or line, or a date argument followed by its hour.
-std::vector<std::string> BirthTexts(const std::vector<std::string>& inputs) {
-    static const std::regex dateOnly(R"(\d{1,4}-\d{1,2}-\d{1,2})"), hourOnly(R"(\d{1,2})");
-    std::vector<std::string> texts;
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        const bool hourFollows =
-            std::regex_match(inputs[i], dateOnly) && i + 1 < inputs.size() && std::regex_match(inputs[i + 1], hourOnly);
-        texts.push_back(hourFollows ? inputs[i] + " " + inputs[i + 1] : inputs[i]);
-        if (hourFollows) ++i;
-    }
-    return texts;
-}
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-// The profile of one birth moment; refused unless the calendar converts it (with the 23-hour rule, the
-// next day too).
-BabyProfile BirthProfile(const std::string& text, bool rule23) {
-    static const std::regex withHour(R"((\d{1,4})-(\d{1,2})-(\d{1,2})(?:[T ]+(\d{1,2}))?)");
-    std::smatch m;
-    if (!std::regex_match(text, m, withHour)) throw CliError{"出生日期的格式应为 YYYY-MM-DD HH：" + text};
-    if (!m[4].matched) throw CliError{"缺少出生时辰（0-23）：" + text};
-    const DateTime when{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), 0, 0};
-    std::string problem = LunarMomentProblem(when);
-    if (problem.empty() && rule23 && when.hour == 23) problem = LunarMomentProblem(AddHours(when, 1));
-    if (!problem.empty()) throw CliError{problem};
+// The profile of one birth moment, to the minute; refused unless the calendar converts it (with the
+// 23-hour rule, the next day too).
+BabyProfile BirthProfile(const CliContext& ctx, const std::string& text, bool rule23, const BirthPlaceOptions& place) {
+    const auto parts = SplitMoment(text);
+    if (!parts || !parts->second.empty()) throw CliError{"出生时间的格式应为 YYYY-MM-DD HH[:MM]：" + text};
+    if (parts->hour.empty()) throw CliError{"缺少出生时辰（0-23）：" + text};
+    const DateTime when{std::stoi(parts->year), std::stoi(parts->month), std::stoi(parts->day), std::stoi(parts->hour),
+                        MinuteOf(ctx, *parts, text), 0};
+    const BirthTime time = CheckedBirthTime(when, place);
+    if (rule23 && time.local.hour == 23)
+        if (const std::string problem = LunarMomentProblem(AddHours(time.local, 1)); !problem.empty())
+            throw CliError{problem};
     BabyProfile p;
-    p.year = m[1];
-    p.month = m[2];
-    p.day = m[3];
-    p.hour = m[4];
-    p.minute = "00";
+    if (place.longitude) p.birthLongitude = std::to_string(*place.longitude);
+    p.solarTime = place.solarTime;
+    p.year = parts->year;
+    p.month = parts->month;
+    p.day = parts->day;
+    p.hour = parts->hour;
+    p.minute = TwoDigits(when.minute);
     p.rule23 = rule23;
     return p;
 }
 
 int Bazi(CliContext& ctx) {
-    const auto births = BirthTexts(ctx.inputs());
-    if (births.empty()) throw CliError{"用法：bazi 2000-01-01 12 [--rule23]"};
+    const auto births = JoinDateAndTime(ctx.inputs());
+    if (births.empty()) throw CliError{"用法：bazi 2000-01-01 12[:MM] [--minute M] [--rule23]"};
     static const char* const kKeys[11] = {"day_master",   "same_side", "same_total",   "opposite_side",
                                           "opposite_total", "difference", "verdict",     "favourable",
                                           "same_detail",  "opposite_detail", "unfavourable"};
     static const char* const kLabels[11] = {"日主", "同类", "同类得分", "异类", "异类得分", "差",
                                             "旺衰", "喜用神", "同类明细", "异类明细", "忌神"};
     bool first = true;
+    const BirthPlaceOptions place = BirthPlaceOptionsOf(ctx);
     return ctx.answerEach(births, [&](const std::string& birth) {
-        const BabyProfile p = BirthProfile(birth, ctx.flag("--rule23"));
+        const BabyProfile p = BirthProfile(ctx, birth, ctx.flag("--rule23"), place);
         const BaziChart chart = ComputeBaziChart(p);
         const auto texts = chart.profile.texts();
-        nlohmann::json j = {{"birth", p.year + "-" + p.month + "-" + p.day + " " + p.hour}, {"rule23", p.rule23}};
+        nlohmann::json j = {{"birth", p.year + "-" + p.month + "-" + p.day + " " + p.hour + ":" + p.minute}, {"rule23", p.rule23}};
         std::ostringstream plain;
         if (!first) plain << "\n";
         first = false;
-        plain << "出生: " << p.year << "-" << p.month << "-" << p.day << " " << p.hour << "时\n";
+        plain << "出生: " << p.year << "-" << p.month << "-" << p.day << " " << p.hour << "时" << p.minute << "分\n";
         for (int i = 0; i < 11; ++i) {
             j[kKeys[i]] = texts[i];
             plain << kLabels[i] << ": " << texts[i] << "\n";
@@ -157,6 +161,7 @@ int Bazi(CliContext& ctx) {
         std::istringstream in(report);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         j["report"] = lines;
+        AddBirthTimeJson(j, chart.time);
         plain << "\n" << report;
         ctx.print(j, plain.str());
     });
@@ -165,10 +170,17 @@ int Bazi(CliContext& ctx) {
 } // namespace
 
 void AddCalendarCommands(std::vector<CliCommand>& commands) {
-    commands.push_back({{"lunar"}, "lunar 2000-01-01T12:00 … | -   lunar date, four pillars and nayin", Lunar});
+    commands.push_back({{"lunar"},
+                        "lunar 2000-01-01T12:00 … | - [--minute M] [--longitude DEG [--solar-time]]   lunar date, "
+                        "four pillars and nayin",
+                        Lunar, kBirthPlaceOptions, kBirthPlaceFlags});
     commands.push_back({{"terms"}, "terms 2000 [1880..2100] … | -   the 24 solar terms of a year", Terms});
-    commands.push_back({{"bazi"}, "bazi 2000-01-01 12 … | - [--rule23]   element profile and bazi report", Bazi, {},
-                        {"--rule23"}});
+    std::vector<std::string> baziFlags = kBirthPlaceFlags;
+    baziFlags.push_back("--rule23");
+    commands.push_back({{"bazi"},
+                        "bazi 2000-01-01 12[:MM] … | - [--minute M] [--longitude DEG [--solar-time]] [--rule23]   "
+                        "element profile and bazi report",
+                        Bazi, kBirthPlaceOptions, baziFlags});
 }
 
 } // namespace seldora::cli

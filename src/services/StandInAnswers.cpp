@@ -271,21 +271,32 @@ std::string BoyOrGirlAnswer(const std::map<std::string, std::string>& form) {
 }
 
 std::string BaziAnswer(const std::map<std::string, std::string>& form) {
-    BabyProfile profile;
-    profile.surname = Field(form, "xing");
-    profile.boy = Field(form, "xingbie") != "女";
-    profile.year = Field(form, "nian");
-    profile.month = Field(form, "yue");
-    profile.day = Field(form, "ri");
-    profile.hour = Field(form, "hh");
-    profile.minute = Field(form, "mm");
-    const BaziChart chart = ComputeBaziChart(profile);
-    std::string report = HtmlEscape(PlainText(BaziReportRuns(profile, chart)));
-    report = ReplaceAll(ReplaceAll(std::move(report), "\r\n", "<br>"), "\n", "<br>");
-    const std::string name = HtmlEscape(Field(form, "xing") + Field(form, "ming"));
-    const std::string body =
-        "<tr><td bgcolor=\"#FFFFFF\" class=\"new\"><b>" + name + "</b>（" + profile.gender() + "）<br>" + report +
-        "</td></tr><tr><td bgcolor=\"#FFFFFF\" class=\"new\"><font color=red>" + kBaziDisclaimer + "</font></td>";
+    BaziQuery query;
+    query.year = Field(form, "nian");
+    query.month = Field(form, "yue");
+    query.day = Field(form, "ri");
+    query.hour = Field(form, "hh");
+    query.minute = Field(form, "mm");
+    std::string body;
+    if (const std::string problem = BaziBirthProblem(query); !problem.empty()) {
+        // A date the calendar cannot read gets no analysis, only the reason, where the client cuts.
+        body = "<tr><td bgcolor=\"#FFFFFF\" class=\"new\"><font color=red>" + HtmlEscape(problem) + "</font></td>";
+    } else {
+        BabyProfile profile;
+        profile.surname = Field(form, "xing");
+        profile.boy = Field(form, "xingbie") != "女";
+        profile.year = query.year;
+        profile.month = query.month;
+        profile.day = query.day;
+        profile.hour = query.hour;
+        profile.minute = query.minute;
+        const BaziChart chart = ComputeBaziChart(profile);
+        std::string report = HtmlEscape(PlainText(BaziReportRuns(profile, chart)));
+        report = ReplaceAll(ReplaceAll(std::move(report), "\r\n", "<br>"), "\n", "<br>");
+        const std::string name = HtmlEscape(Field(form, "xing") + Field(form, "ming"));
+        body = "<tr><td bgcolor=\"#FFFFFF\" class=\"new\"><b>" + name + "</b>（" + profile.gender() + "）<br>" + report +
+               "</td></tr><tr><td bgcolor=\"#FFFFFF\" class=\"new\"><font color=red>" + kBaziDisclaimer + "</font></td>";
+    }
     // The page head a client puts before either piece leaves two tables open, the analysis inside a narrow
     // first cell; each piece closes them first and brings a full-width table of its own.
     const std::string closeHead = "</tbody></table></td></tr></tbody></table>";

@@ -88,6 +88,57 @@ TEST(ProfileCommands, LateBirthYearsKeepTheirFavourableElements) {
     EXPECT_EQ(nlohmann::json::parse(shown.out)["elements"], elements);
 }
 
+// 立春 2021 came at 22:58: the favourable element of a baby born at 22:59 is that of the ox year's chart.
+TEST(ProfileCommands, TheSavedFavourableElementIsThatOfTheBirthMinute) {
+    test::TempDir root;
+    const auto favourableAt = [&](const std::string& time) {
+        const CliRun bazi = RunIn(root, {"--json", "bazi", "2021-02-03", time});
+        EXPECT_EQ(bazi.code, 0) << bazi.err;
+        return nlohmann::json::parse(bazi.out)["favourable"].get<std::string>();
+    };
+    ASSERT_NE(favourableAt("22:59"), favourableAt("22:00")) << "the example must tell the minute apart";
+    for (const std::string birth : {"2021-02-03T22:59", "2024-02-04T16:50"}) {
+        CliRun saved = RunIn(root, {"--json", "profile", "save", "--surname", "李", "--birth", birth});
+        ASSERT_EQ(saved.code, 0) << saved.err;
+        const CliRun bazi = RunIn(root, {"--json", "bazi", birth});
+        EXPECT_EQ(nlohmann::json::parse(saved.out)["favourable"], nlohmann::json::parse(bazi.out)["favourable"]);
+    }
+    EXPECT_EQ(favourableAt("22:59"), "土");
+}
+
+// The birthplace's longitude and the tick box are stored; the favourable element is that of the chart read
+// by the sun at the birthplace.
+TEST(ProfileCommands, TheBirthplaceAndTrueSolarTimeAreStoredAndUsed) {
+    test::TempDir root;
+    CliRun saved = RunIn(root, {"--json", "profile", "save", "--surname", "李", "--birth", "2016-06-01T23:10",
+                                "--longitude", "87.6", "--solar-time"});
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    const CliRun bazi =
+        RunIn(root, {"--json", "bazi", "2016-06-01", "23:10", "--longitude", "87.6", "--solar-time"});
+    EXPECT_EQ(nlohmann::json::parse(saved.out)["favourable"], nlohmann::json::parse(bazi.out)["favourable"]);
+    const std::string text = FromGbk(*ReadFileBytes(DataDir(root) / "seldora.ini"));
+    EXPECT_NE(text.find("农历23时处理=否\r\n出生地经度=87.6\r\n按真太阳时排盘=是\r\n"), std::string::npos) << text;
+    const auto shown = nlohmann::json::parse(RunIn(root, {"--json", "profile", "show"}).out);
+    EXPECT_EQ(shown["birth_longitude"], "87.6");
+    EXPECT_EQ(shown["solar_time"], true);
+
+    // Without a birthplace the tick box has nothing to read; --no-place forgets the longitude.
+    const CliRun refused = RunIn(root, {"profile", "save", "--no-place"});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find("按真太阳时排盘需要出生地"), std::string::npos) << refused.err;
+    ASSERT_EQ(RunIn(root, {"profile", "save", "--no-place", "--no-solar-time"}).code, 0);
+    const auto cleared = nlohmann::json::parse(RunIn(root, {"--json", "profile", "show"}).out);
+    EXPECT_EQ(cleared["birth_longitude"], "");
+    EXPECT_EQ(cleared["solar_time"], false);
+    const CliRun badLongitude = RunIn(root, {"profile", "save", "--longitude", "60"});
+    EXPECT_EQ(badLongitude.code, 2);
+    EXPECT_NE(badLongitude.err.find("出生地经度应为 73 到 135.5 之间的东经度数：60"), std::string::npos);
+    // The hour summer time skipped never existed.
+    const CliRun skipped = RunIn(root, {"profile", "save", "--birth", "1988-04-17T02:30"});
+    EXPECT_EQ(skipped.code, 2);
+    EXPECT_NE(skipped.err.find("不存在"), std::string::npos) << skipped.err;
+}
+
 TEST(ProfileCommands, InvalidProfilesAreRefusedWithTheirMessageAndExitCode2) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--surname", "欧阳明"}, "姓氏不能超过3个字"},

@@ -62,7 +62,7 @@ TEST(CalendarCommands, TermsListTheYearFromSpringAndReadRangesAndStandardInput) 
 
     const Output piped = RunCalendarCli({"--json", "terms", "-"}, "2024\n");
     ASSERT_EQ(piped.objects.size(), 1u);
-    EXPECT_EQ(piped.objects[0]["terms"][0]["time"], "2024-02-04 16:26:47");
+    EXPECT_EQ(piped.objects[0]["terms"][0]["time"], "2024-02-04 16:27:06");
 }
 
 TEST(CalendarCommands, BaziGivesTheElevenTextsStrengthsAndReport) {
@@ -89,7 +89,7 @@ TEST(CalendarCommands, BaziRule23MovesOnlyTheLunarDate) {
     ASSERT_EQ(plain.code, 0);
     ASSERT_EQ(moved.code, 0);
     EXPECT_EQ(plain.objects[0]["report"][1], "农历日期:癸卯年2月30日 子时");
-    EXPECT_EQ(moved.objects[0]["report"][1], "农历日期:癸卯年2月1日 子时");
+    EXPECT_EQ(moved.objects[0]["report"][1], "农历日期:癸卯年闰2月1日 子时");
     EXPECT_EQ(plain.objects[0]["report"][2], moved.objects[0]["report"][2]);
 }
 
@@ -116,8 +116,8 @@ TEST(CalendarCommands, YearsTo2100AnswerWithRealValues) {
 
     const Output terms = RunCalendarCli({"--json", "terms", "2100"});
     ASSERT_EQ(terms.code, 0) << terms.err;
-    EXPECT_EQ(terms.objects[0]["terms"][0]["time"], "2100-02-04 02:59:37");
-    EXPECT_EQ(terms.objects[0]["terms"][21]["time"], "2100-12-22 03:50:13");
+    EXPECT_EQ(terms.objects[0]["terms"][0]["time"], "2100-02-04 03:01:43");
+    EXPECT_EQ(terms.objects[0]["terms"][21]["time"], "2100-12-22 03:52:20");
 }
 
 TEST(CalendarCommands, MalformedInputIsAnError) {
@@ -184,4 +184,94 @@ TEST(CalendarCommands, ABadLineInBatchModeIsAnsweredInItsPlaceAndTheRestStillAre
     EXPECT_EQ(plain.code, 2);
     EXPECT_EQ(plain.err, "日期不存在：2023-02-29\n");
     EXPECT_EQ(std::count(plain.text.begin(), plain.text.end(), '\n'), 1);
+}
+
+// 立春 of 2024 fell at 16:27 (Beijing time): a birth at 16:50 is in the dragon year's first month however
+// the minute is written, one at 16:00 is not.
+TEST(CalendarCommands, TheBirthMinuteDecidesTheYearAndMonthPillars) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--json", "bazi", "2024-02-04", "16:50"}, {"--json", "bazi", "2024-02-04 16:50"},
+          {"--json", "bazi", "2024-02-04T16:50"}, {"--json", "bazi", "2024-02-04", "16", "--minute", "50"}}) {
+        const Output run = RunCalendarCli(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        ASSERT_EQ(run.objects.size(), 1u);
+        EXPECT_EQ(run.objects[0]["birth"], "2024-02-04 16:50") << args[3];
+        EXPECT_EQ(run.objects[0]["report"][0], "公历日期:2024年02月04日 16时50分（北京时间）") << args[3];
+        EXPECT_EQ(run.objects[0]["report"][2].get<std::string>().substr(0, 26), "八字四柱:甲辰 丙寅") << args[3];
+    }
+    const Output before = RunCalendarCli({"--json", "bazi", "2024-02-04", "16"});
+    ASSERT_EQ(before.code, 0) << before.err;
+    EXPECT_EQ(before.objects[0]["report"][2].get<std::string>().substr(0, 26), "八字四柱:癸卯 乙丑");
+
+    const Output lunar = RunCalendarCli({"--json", "lunar", "2024-02-04", "16", "2024-02-04T16", "--minute", "50"});
+    ASSERT_EQ(lunar.code, 0) << lunar.err;
+    ASSERT_EQ(lunar.objects.size(), 2u);
+    for (const auto& j : lunar.objects) EXPECT_EQ(j["pillars"][1], "丙寅");
+
+    // A minute written twice is refused rather than one of them dropped.
+    const Output twice = RunCalendarCli({"bazi", "2024-02-04", "16:50", "--minute", "10"});
+    EXPECT_EQ(twice.code, 2);
+    EXPECT_EQ(twice.err, "时间里已有分钟，不能再用 --minute：2024-02-04 16:50\n");
+    const Output seconds = RunCalendarCli({"bazi", "2024-02-04T16:50:10"});
+    EXPECT_EQ(seconds.code, 2);
+    EXPECT_EQ(seconds.err, "出生时间的格式应为 YYYY-MM-DD HH[:MM]：2024-02-04T16:50:10\n");
+}
+
+TEST(CalendarCommands, LeapMonthsAreMarkedInTheReportAndTheLunarLine) {
+    const Output bazi = RunCalendarCli({"--json", "bazi", "2020-05-23", "12"});
+    ASSERT_EQ(bazi.code, 0) << bazi.err;
+    EXPECT_EQ(bazi.objects[0]["report"][1], "农历日期:庚子年闰4月1日 午时");
+    const Output lunar = RunCalendarCli({"lunar", "2020-05-23T12:00"});
+    EXPECT_NE(lunar.text.find("农历 2020年闰4月1日"), std::string::npos) << lunar.text;
+}
+
+// 23:10 Beijing time in Ürümqi (87.6° E) on 1 June 2016 was 21:02 by the sun there.
+TEST(CalendarCommands, TrueSolarTimeMovesTheDayAndTheHour) {
+    const Output run = RunCalendarCli({"--json", "bazi", "2016-06-01", "23:10", "--longitude", "87.6", "--solar-time"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto& j = run.objects[0];
+    EXPECT_EQ(j["solar_time"].get<std::string>().substr(0, 16), "2016-06-01 21:02");
+    EXPECT_NEAR(j["correction_minutes"].get<double>(), -128, 1.0);
+    EXPECT_EQ(j["beijing_time"], "2016-06-01 23:10:00");
+    const std::string pillars = j["report"][2];
+    EXPECT_EQ(pillars.substr(pillars.size() - 13), "甲寅 乙亥") << pillars;
+    EXPECT_EQ(j["report"][0],
+              "公历日期:2016年06月01日 23时10分（北京时间 2016-06-01 23:10，真太阳时 2016-06-01 21:02（东经 87.60°，"
+              "校正 -127.5 分钟））");
+
+    // The longitude alone changes nothing; lunar and ziwei read the same clock.
+    const Output beijing = RunCalendarCli({"--json", "bazi", "2016-06-01", "23:10", "--longitude", "87.6"});
+    EXPECT_FALSE(beijing.objects[0].contains("solar_time"));
+    EXPECT_EQ(beijing.objects[0]["report"][2].get<std::string>().substr(26), " 乙卯 丙子");
+    const Output lunar = RunCalendarCli({"--json", "lunar", "2016-06-01T23:10", "--longitude", "87.6", "--solar-time"});
+    ASSERT_EQ(lunar.code, 0) << lunar.err;
+    EXPECT_EQ(lunar.objects[0]["pillars"][2], "甲寅");
+    EXPECT_EQ(lunar.objects[0]["pillars"][3], "乙亥");
+    EXPECT_TRUE(lunar.objects[0].contains("correction_minutes"));
+
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"bazi", "2016-06-01", "23:10", "--solar-time"},
+          {"bazi", "2016-06-01", "23:10", "--longitude", "200"},
+          {"lunar", "2016-06-01T23:10", "--longitude", "west"}}) {
+        const Output refused = RunCalendarCli(bad);
+        EXPECT_EQ(refused.code, 2) << bad.back();
+        EXPECT_FALSE(refused.err.empty());
+    }
+}
+
+// China kept summer time from 1986 to 1991: a clock time of those summers is read back to Beijing time.
+TEST(CalendarCommands, SummerTimeClocksAreReadAsStandardTime) {
+    const Output run = RunCalendarCli({"--json", "bazi", "1988-07-01", "12:30"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto& j = run.objects[0];
+    EXPECT_EQ(j["beijing_time"], "1988-07-01 11:30:00");
+    EXPECT_EQ(j["note"], "出生时在夏令时期间，时钟比北京时间快一小时，已按北京时间 1988年7月1日11:30 排盘");
+    EXPECT_EQ(j["report"][0], "公历日期:1988年07月01日 12时30分（夏令时，北京时间 1988-07-01 11:30）");
+    EXPECT_EQ(j["report"][1], j["note"]);
+    const Output lunar = RunCalendarCli({"--json", "lunar", "1988-07-01T13:30"});
+    ASSERT_EQ(lunar.code, 0) << lunar.err;
+    EXPECT_EQ(lunar.objects[0]["pillars"][3].get<std::string>().substr(3), "午") << "12:30 standard time";
+    const Output skipped = RunCalendarCli({"bazi", "1988-04-17", "02:30"});
+    EXPECT_EQ(skipped.code, 2);
+    EXPECT_NE(skipped.err.find("不存在"), std::string::npos) << skipped.err;
 }

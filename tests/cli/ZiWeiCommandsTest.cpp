@@ -29,7 +29,10 @@ TEST(ZiWeiCommand, JsonHoldsTheLinesPalacesBureauAndStars) {
     const auto j = JsonOf({"1990-05-20", "12"});
     ASSERT_EQ(j["lines"].size(), 33u);
     EXPECT_EQ(j["lines"][0], "┌──────────┬──────────┬──────────┬──────────┐");
-    EXPECT_EQ(j["lines"][12].get<std::string>().find("1990-05-20 12:00") != std::string::npos, true);
+    // China kept summer time in 1990: the clock's 12:00 was 11:00 Beijing standard time.
+    EXPECT_EQ(j["lines"][12].get<std::string>().find("1990-05-20 11:00") != std::string::npos, true);
+    EXPECT_EQ(j["beijing_time"], "1990-05-20 11:00:00");
+    EXPECT_TRUE(j.contains("note"));
     EXPECT_EQ(j["ming_palace"], "亥");
     EXPECT_EQ(j["body_palace"], "亥");
     EXPECT_EQ(j["bureau"], "土五局(屋上土)");
@@ -49,6 +52,30 @@ TEST(ZiWeiCommand, JsonHoldsTheLinesPalacesBureauAndStars) {
     const auto last = JsonOf({"2050-12-31", "23"});
     EXPECT_EQ(last["lines"].size(), 33u);
     EXPECT_NE(last["lines"][14].get<std::string>().find("庚午年冬月"), std::string::npos);
+}
+
+// 1995-01-16 is the 16th of the twelfth lunar month with a 土五局: the division rule puts 紫微 in 酉, and
+// 天府 mirrors it in 未.
+TEST(ZiWeiCommand, ZiWeiStandsWhereTheDivisionRulePutsIt) {
+    const auto j = JsonOf({"1995-01-16", "12"});
+    EXPECT_EQ(j["bureau_number"], 5);
+    EXPECT_EQ(j["stars"]["紫微"], "酉");
+    EXPECT_EQ(j["stars"]["天府"], "未");
+}
+
+// 23:10 Beijing time in Ürümqi is 21:02 there: the chart is drawn for the 亥 hour of the same day.
+TEST(ZiWeiCommand, TrueSolarTimeGivesTheHourOfTheBirthplace) {
+    const auto j = JsonOf({"2016-06-01", "23:10", "--longitude", "87.6", "--solar-time"});
+    EXPECT_EQ(j["solar_time"].get<std::string>().substr(0, 16), "2016-06-01 21:02");
+    EXPECT_NE(j["lines"][12].get<std::string>().find("2016-06-01 21:02"), std::string::npos) << j["lines"][12];
+    EXPECT_EQ(JsonOf({"2016-06-01", "21:02"})["stars"], j["stars"]);
+}
+
+TEST(ZiWeiCommand, TheMinuteMayFollowTheHour) {
+    const auto option = JsonOf({"2020-05-23", "0", "--minute", "7"});
+    EXPECT_EQ(JsonOf({"2020-05-23", "0:07"}), option);
+    EXPECT_EQ(JsonOf({"2020-05-23T00:07"}), option);
+    EXPECT_EQ(JsonOf({"2020-05-23 0:7"}), option);
 }
 
 TEST(ZiWeiCommand, PrintsTheThirtyThreeLines) {
@@ -72,9 +99,12 @@ TEST(ZiWeiCommand, RefusesWhatThePageRefuses) {
         {{"2051-06-01", "12"}, "年份应为 1901 到 2050 之间的整数：2051"},
         {{"2016-01-01", "24"}, "时辰应为 0 到 23 之间的整数：24"},
         {{"2016-01-01", "noon"}, "时辰应为 0 到 23 之间的整数：noon"},
-        {{"2016-01-01"}, "用法：ziwei 1990-05-20 12 [--minute M] [--female] [--chart 0..3] [--stars 0..3]"},
-        {{"2016/01/01", "1"}, "用法：ziwei 1990-05-20 12 [--minute M] [--female] [--chart 0..3] [--stars 0..3]"},
+        {{"2016-01-01"}, "用法：ziwei 1990-05-20 12[:MM] [--minute M] [--female] [--chart 0..3] [--stars 0..3]"},
+        {{"2016/01/01", "1"}, "用法：ziwei 1990-05-20 12[:MM] [--minute M] [--female] [--chart 0..3] [--stars 0..3]"},
         {{"2016-01-01", "1", "--minute", "60"}, "--minute 应为 0 到 59 之间的整数"},
+        {{"2016-01-01", "1:60"}, "分钟应为 0 到 59 之间的整数：60"},
+        {{"2016-01-01", "1:5", "--minute", "5"}, "时间里已有分钟，不能再用 --minute：1:5"},
+        {{"2016-01-01T01:05:09"}, "用法：ziwei 1990-05-20 12[:MM] [--minute M] [--female] [--chart 0..3] [--stars 0..3]"},
         {{"2016-01-01", "1", "--chart", "4"}, "--chart 应为 0 到 3 之间的整数"},
         {{"2016-01-01", "1", "--stars", "-1"}, "--stars 应为 0 到 3 之间的整数"},
         {{"2016-01-01", "1", "--male"}, "未知选项：--male"},

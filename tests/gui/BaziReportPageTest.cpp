@@ -54,6 +54,16 @@ void Pick(const WindowFixture& f, const char* combo, const char* text) {
     box->setCurrentIndex(box->findText(Q(text)));
 }
 
+// The birth moment boxes of the baby page.
+void PickBirth(const WindowFixture& f, const char* year, const char* month, const char* day, const char* hour,
+               const char* minute) {
+    Pick(f, "组合框年1", year);
+    Pick(f, "组合框月1", month);
+    Pick(f, "组合框日1", day);
+    Pick(f, "组合框时1", hour);
+    Pick(f, "组合框分1", minute);
+}
+
 } // namespace
 
 TEST(BaziReportPage, RendersTheRunsWithTheirSizesAndColours) {
@@ -70,7 +80,7 @@ TEST(BaziReportPage, RendersTheRunsWithTheirSizesAndColours) {
     const QStringList lines = box->toPlainText().split(QChar('\n'));
     ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[0], QString());
-    EXPECT_EQ(lines[1], Q("公历日期:2014年01月01日 01时"));
+    EXPECT_EQ(lines[1], Q("公历日期:2014年01月01日 01时01分（北京时间）"));
     EXPECT_EQ(lines[2], Q("农历日期:癸巳年12月1日 丑时"));
     EXPECT_EQ(lines[3], Q("八字四柱:癸巳 甲子 壬申 辛丑"));
     EXPECT_EQ(lines[7], Q("       五行什么也不缺"));
@@ -169,6 +179,53 @@ TEST(BaziReportPage, LateBirthYearsGetAFullReportAndTheirFavourableElement) {
     EXPECT_TRUE(report.contains(Q("八字四柱:庚辰 壬午 己未 庚午")));
     EXPECT_FALSE(report.contains(Q("「」")));
     EXPECT_TRUE(f.window->grab().save(QString::fromUtf8(SELDORA_BINARY_DIR) + Q("/bazi-report-2060.png")));
+}
+
+// 立春 2021 came at 22:58: the page, the element chart and the saved favourable element all read the
+// minute box (22:00 would give 木), and a leap month is marked.
+TEST(BaziReportPage, TheBirthMinuteCountsAndLeapMonthsAreMarked) {
+    WindowFixture f;
+    f.context.hooks.favourableElement = DefaultProfileHooks().favourableElement;
+    f.find<QLineEdit>("编辑框姓氏")->setText(Q("张"));
+    PickBirth(f, "2021", "02", "03", "22", "59");
+    f.find<QPushButton>("按钮保存设置")->click();
+    EXPECT_EQ(f.context.favourableText, "土");
+    f.find<QPushButton>("按钮查看生辰八字")->click();
+    QString report = f.find<QTextEdit>("生辰八字2")->toPlainText();
+    EXPECT_TRUE(report.contains(Q("公历日期:2021年02月03日 22时59分（北京时间）"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(Q("八字四柱:辛丑 庚寅 "))) << report.toStdString();
+    EXPECT_EQ(f.find<gui::ElementChartView>("五行强弱图")->chart().favourable, "喜用神：土");
+
+    PickBirth(f, "2020", "05", "23", "12", "00");
+    f.find<QPushButton>("按钮查看生辰八字")->click();
+    report = f.find<QTextEdit>("生辰八字2")->toPlainText();
+    EXPECT_TRUE(report.contains(Q("农历日期:庚子年闰4月1日 午时"))) << report.toStdString();
+}
+
+// Born at 23:10 Beijing time in Ürümqi: by the sun there 21:02, the 亥 hour of the same day. The page shows
+// both times and the correction; without the tick box it reads Beijing time.
+TEST(BaziReportPage, TrueSolarTimeAtTheBirthplaceWhenTicked) {
+    WindowFixture f;
+    f.context.hooks.favourableElement = DefaultProfileHooks().favourableElement;
+    f.find<QLineEdit>("编辑框姓氏")->setText(Q("张"));
+    PickBirth(f, "2016", "06", "01", "23", "10");
+    f.find<QLineEdit>("编辑框出生地经度")->setText(Q("87.6"));
+    f.find<QPushButton>("按钮查看生辰八字")->click();
+    QString report = f.find<QTextEdit>("生辰八字2")->toPlainText();
+    EXPECT_TRUE(report.contains(Q("23时10分（北京时间）"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(Q("乙卯 丙子"))) << report.toStdString();
+
+    f.find<QCheckBox>("选择框真太阳时")->setChecked(true);
+    f.find<QPushButton>("按钮查看生辰八字")->click();
+    report = f.find<QTextEdit>("生辰八字2")->toPlainText();
+    EXPECT_TRUE(report.contains(Q("真太阳时 2016-06-01 21:02（东经 87.60°，校正 -127.5 分钟）"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(Q("甲寅 乙亥"))) << report.toStdString();
+
+    // The tick box needs a longitude to read.
+    f.find<QLineEdit>("编辑框出生地经度")->clear();
+    f.find<QPushButton>("按钮保存设置")->click();
+    ASSERT_FALSE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.dialogs.messages.back().text, "按真太阳时排盘需要出生地的经度：请填写出生地经度");
 }
 
 TEST(BaziReportPage, TheElementChartFollowsTheReportAndSaysWhenThereIsNoBirthMoment) {

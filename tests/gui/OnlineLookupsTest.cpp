@@ -163,6 +163,15 @@ TEST(OnlineLookups, TheBaziQueryShowsTheAnswerWithTheScoreInPlaceOfTheDisclaimer
     ASSERT_FALSE(w.dialogs.messages.empty());
     EXPECT_EQ(w.dialogs.messages.back().text, "名不能超过三个汉字");
     EXPECT_TRUE(w.button("按钮3")->isEnabled());
+
+    // So is a day the month does not have, the date box taking the focus.
+    const std::string sent = w.server.lastRequest().body;
+    w.find<QLineEdit>("编辑框生辰八字名字")->setText(QStringLiteral("三"));
+    w.find<QComboBox>("组合框生辰八字月")->setCurrentText(QStringLiteral("02"));
+    w.find<QComboBox>("组合框生辰八字日")->setCurrentText(QStringLiteral("30"));
+    w.button("按钮3")->click();
+    EXPECT_EQ(w.dialogs.messages.back().text, "日期不存在：2015-02-30");
+    EXPECT_EQ(w.server.lastRequest().body, sent);
 }
 
 TEST(OnlineLookups, EveryFunToolFormFillsItsBoxesFromTheAnswer) {

@@ -71,7 +71,7 @@ TEST(Session, StartLoadsTheStoredProfileBeforeComputingTheFavourableElement) {
     EXPECT_EQ(f.window->findChild<QLineEdit*>(Q("编辑框姓氏"))->text(), Q("李"));
     EXPECT_EQ(f.window->findChild<QComboBox*>(Q("组合框年1"))->currentText(), Q("1999"));
     EXPECT_FALSE(f.window->findChild<QWidget*>(Q("选择框4"))->isEnabled()); // 李 locks 木
-    EXPECT_EQ(f.favourableAskedFor, "1999-12-01 23:00:00");
+    EXPECT_EQ(f.favourableAskedFor, "1999-12-01 23:01:00");
     EXPECT_EQ(f.session->context().favourableText, "金水");
     EXPECT_EQ(f.session->context().currentSurname, "李");
     EXPECT_EQ(f.window->currentTab(), 0);
@@ -83,7 +83,7 @@ TEST(Session, FirstStartWithoutProfileAsksForTheBabyInformation) {
     f.start();
     EXPECT_EQ(f.window->statusMessage(), Q(gui::kProfileMissingStatus));
     EXPECT_EQ(f.window->currentTab(), 0);
-    EXPECT_EQ(f.favourableAskedFor, "2014-01-01 01:00:00");
+    EXPECT_EQ(f.favourableAskedFor, "2014-01-01 01:01:00");
 }
 
 TEST(Session, DatabaseThatCannotBeOpenedIsReportedInTheStatusBar) {

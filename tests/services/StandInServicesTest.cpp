@@ -88,6 +88,26 @@ TEST_F(StandIn, EveryFormIsAnsweredInTheLayoutItsCutsExpect) {
     EXPECT_EQ(server.lastRequest().path, "/sm/sm.asp?sm=1");
 }
 
+// A form the calendar cannot read is answered with the reason alone, where the window cuts its piece.
+TEST_F(StandIn, TheBaziServiceRefusesImpossibleBirthMoments) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"2101", "01", "01", "01"}, "日期超出农历换算的范围"},
+        {{"1900", "01", "01", "01"}, "日期超出农历换算的范围"},
+        {{"2023", "02", "30", "01"}, "日期不存在：2023-02-30"},
+        {{"2023", "01", "01", "24"}, "时间应在 00:00:00 到 23:59:59 之间"},
+    };
+    for (const auto& [fields, message] : cases) {
+        BaziQuery query{"张", "三", "男", fields[0], fields[1], fields[2], fields[3], "01"};
+        const std::string answer = ask(BaziRequest(query));
+        for (BaziButton button : {BaziButton::Twice, BaziButton::Once}) {
+            const std::string piece = BaziPage(answer, button, 77).substr(BaziPageHead().size());
+            EXPECT_NE(piece.find(message), std::string::npos) << fields[0] << fields[1] << fields[2] << fields[3];
+            EXPECT_EQ(piece.find("农历日期"), std::string::npos) << piece;
+            EXPECT_EQ(piece.find("五行"), std::string::npos) << piece;
+        }
+    }
+}
+
 TEST_F(StandIn, HoroscopesForEveryPeriod) {
     for (HoroscopePeriod period : kHoroscopePeriods) {
         const auto answer = client.get(base + HoroscopePath("Aries", period));

@@ -18,7 +18,8 @@ constexpr double kEphemerisTidalAcceleration = -25.8;
 
 double DecimalYear(double julianDay) { return 2000.0 + (julianDay - kJ2000) / 365.25; }
 
-DeltaT::DeltaT(const std::filesystem::path& annualTable) {
+DeltaT::DeltaT(const std::filesystem::path& annualTable, DeltaTSource fromLibrary)
+    : m_fromLibrary(std::move(fromLibrary)) {
     std::ifstream in(annualTable);
     if (!in) throw std::runtime_error("cannot read " + annualTable.string());
     std::string line;
@@ -74,12 +75,11 @@ double DeltaT::tabulated(double year) const {
 double DeltaT::secondsAt(double year) const {
     if (year < 1986.0) return tabulated(year);
     const double t = year - 2000.0;
-    // Espenak-Meeus 2006: the 1986-2005 fit, then the same model's piece that starts at 2005; the measured
-    // values are followed by the later fit from 2009.
-    if (year < 2005.0)
+    // Espenak-Meeus 2006 to 2005. After that its extrapolations run away from the Earth's measured
+    // rotation (by 18 s in 2024), so the library's measurements and its prediction take over.
+    if (year < kFirstLibraryDeltaTYear)
         return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + t * 0.00002373599))));
-    if (year < 2009.0) return 62.92 + t * (0.32217 + t * 0.005589);
-    return 53.66 + t * (1.348 + t * 0.0030);
+    return m_fromLibrary(year);
 }
 
 double DeltaT::universalTime(double julianDayTT) const {

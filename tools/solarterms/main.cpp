@@ -12,9 +12,11 @@
 #include "NewMoonSearch.h"
 #include "OutputFiles.h"
 #include "SolarTermSearch.h"
+#include "SwissEphemeris.h"
 
 #include <swephexp.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -30,19 +32,6 @@ constexpr int kLastYear = 2100;
 // starts with 1901 so that the given years can be checked against it.
 constexpr int kFirstComputedLunarYear = 2050;
 constexpr int kFirstListedLunarYear = 1901;
-// Old IAU frame: ΔT model left alone (we supply our own), IAU 1976 precession (long and short term),
-// IAU 1980 nutation, no frame bias; the remaining models at their defaults.
-constexpr const char* kAstroModels = "0,1,1,1,1,0,0,0";
-
-double SwissLongitude(int body, double julianDayTT) {
-    double xx[6];
-    char error[AS_MAXCH] = {};
-    const int32 result = swe_calc(julianDayTT, body, SEFLG_SWIEPH, xx, error);
-    // Without its files the library falls back to a series silently; that is not precise enough.
-    if (result < 0 || !(result & SEFLG_SWIEPH))
-        throw std::runtime_error(std::string("ephemeris files not used: ") + error);
-    return xx[0];
-}
 
 std::string Argument(int argc, char** argv, const char* name, const char* fallback) {
     for (int i = 1; i + 1 < argc; ++i)
@@ -51,8 +40,26 @@ std::string Argument(int argc, char** argv, const char* name, const char* fallba
     return fallback;
 }
 
-ModelNote Note(const char* version) {
-    return {
+// The library's ΔT at the start of each year it is used for, so that a newer library, with other
+// measurements or another prediction, cannot change the tables without the header showing it.
+std::vector<std::string> LibraryDeltaTLines(const DeltaT& deltaT, int lastYear) {
+    std::vector<std::string> lines = {"Delta-T in seconds from the library at 1 January (UT):"};
+    std::string line;
+    for (int year = static_cast<int>(kFirstLibraryDeltaTYear); year <= lastYear; ++year) {
+        char cell[24];
+        std::snprintf(cell, sizeof cell, "%s%d %.2f", line.empty() ? "  " : ", ", year,
+                      deltaT.secondsAt(DecimalYear(JulianDayOfDate(year, 1, 1))));
+        line += cell;
+        if ((year - static_cast<int>(kFirstLibraryDeltaTYear)) % 8 == 7 || year == lastYear) {
+            lines.push_back(line);
+            line.clear();
+        }
+    }
+    return lines;
+}
+
+ModelNote Note(const std::string& version, const DeltaT& deltaT) {
+    ModelNote note = {
         {std::string(
              "Sun and Moon: apparent geocentric longitudes (light-time and annual aberration) from Swiss ") +
              "Ephemeris " + version,
@@ -61,8 +68,10 @@ ModelNote Note(const char* version) {
              ").",
          "Roots found in TT to 1e-9 day. Delta-T = TT - UT evaluated at UT: the Astronomical Almanac's",
          "annual table with fourth-order Besselian interpolation before 1986, Espenak-Meeus 2006 from 1986",
-         "to 2004 and its 62.92 + 0.32217t + 0.005589t^2 for 2005 to 2008, 53.66 + 1.348t + 0.0030t^2",
-         "(t = year - 2000) from 2009. UT + 8 h rounded to the second."}};
+         "to 2004, from 2005 the library's swe_deltat_ex (measured values, then its prediction).",
+         "UT + 8 h rounded to the second."}};
+    for (std::string& line : LibraryDeltaTLines(deltaT, kLastYear + 1)) note.lines.push_back(std::move(line));
+    return note;
 }
 
 // The principal terms from the winter solstice of `firstYear` to that of `lastYear`.
@@ -81,20 +90,15 @@ std::vector<PrincipalTerm> PrincipalTerms(const SolarTermSearch& search, int fir
 int main(int argc, char** argv) {
     try {
         const std::string deltaPath = Argument(argc, argv, "--deltat", nullptr);
-        std::string ephePath = Argument(argc, argv, "--ephe", "/usr/share/libswe/ephe");
+        const std::string ephePath = Argument(argc, argv, "--ephe", "/usr/share/libswe/ephe");
         const std::string termsPath = Argument(argc, argv, "--out", nullptr);
         const std::string lunarPath = Argument(argc, argv, "--lunar-out", nullptr);
         const std::string monthsPath = Argument(argc, argv, "--months-out", nullptr);
 
-        swe_set_ephe_path(ephePath.data());
-        char models[] = "0,1,1,1,1,0,0,0";
-        static_assert(sizeof(models) == std::char_traits<char>::length(kAstroModels) + 1);
-        swe_set_astro_models(models, 0);
-        char version[AS_MAXCH] = {};
-        swe_version(version);
-        const ModelNote note = Note(version);
+        UseSwissEphemeris(ephePath);
+        const DeltaT deltaT(deltaPath, SwissDeltaT);
+        const ModelNote note = Note(SwissEphemerisVersion(), deltaT);
 
-        const DeltaT deltaT(deltaPath);
         const Longitude sun = [](double jd) { return SwissLongitude(SE_SUN, jd); };
         const Longitude moon = [](double jd) { return SwissLongitude(SE_MOON, jd); };
         const SolarTermSearch terms(sun, deltaT);

@@ -2,7 +2,7 @@
 
 namespace seldora {
 
-std::string BabyProfile::birthDateTimeText() const { return year + "-" + month + "-" + day + " " + hour + ":00:00"; }
+std::string BabyProfile::birthDateTimeText() const { return year + "-" + month + "-" + day + " " + hour + ":" + minute + ":00"; }
 
 int NameLengthCount(const std::string& nameLength) {
     if (nameLength == "二字") return 2;

@@ -21,9 +21,11 @@ struct BabyProfile {
     std::array<bool, 5> elementLocked{};  // locked by the surname's own element
     bool matchFavourable = false;
     bool rule23 = false;
+    std::string birthLongitude; // decimal degrees east ("87.62"), "" when the birthplace is unknown
+    bool solarTime = false;     // read the day and the hour by true solar time at the birthplace
 
     std::string gender() const { return boy ? "男" : "女"; }
-    // "YYYY-MM-DD HH:00:00": the birth moment as the favourable-element and bazi computations read it.
+    // "YYYY-MM-DD HH:MM:00": the birth moment as the favourable-element and bazi computations read it.
     std::string birthDateTimeText() const;
 };
 

@@ -10,7 +10,7 @@ namespace seldora {
 struct ProfileHooks {
     // Element of one character ("金" … "土"), or "" when it has none.
     std::function<std::string(const std::string& character)> charElement;
-    // The favourable-element text of the profile's birth moment (year, month, day, hour; minutes ignored).
+    // The favourable-element text of the profile's birth moment (year, month, day, hour and minute).
     std::function<std::string(const BabyProfile& profile)> favourableElement;
 };
 

@@ -10,7 +10,7 @@
 
 namespace seldora {
 
-enum class ProfileField { None, Surname, FixedCharacter, NameLength, FixedPosition, BirthDate };
+enum class ProfileField { None, Surname, FixedCharacter, NameLength, FixedPosition, BirthDate, BirthPlace };
 
 struct ProfileRefusal {
     std::string message;

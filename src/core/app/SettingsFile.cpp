@@ -34,6 +34,8 @@ std::optional<StoredProfile> ReadStoredProfile(const std::filesystem::path& sett
     for (int i = 0; i < 5; ++i) s.elements[i] = get(kElements[i]);
     s.matchFavourable = get("自动匹配喜用神");
     s.rule23 = get("农历23时处理");
+    s.birthLongitude = get("出生地经度");
+    s.solarTime = get("按真太阳时排盘");
     return s;
 }
 
@@ -58,6 +60,8 @@ void ApplyStoredProfile(const StoredProfile& s, BabyProfile& p) {
     p.matchFavourable = s.matchFavourable == "是";
     p.rule23 = s.rule23 == "是";
     p.boy = s.gender == "男";
+    p.birthLongitude = s.birthLongitude;
+    p.solarTime = s.solarTime == "是";
 }
 
 bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& p, std::string* error) {
@@ -82,6 +86,8 @@ bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& 
     for (int i = 0; i < 5; ++i) set(kElements[i], YesNo(p.elements[i]));
     set("自动匹配喜用神", YesNo(p.matchFavourable));
     set("农历23时处理", YesNo(p.rule23));
+    set("出生地经度", p.birthLongitude);
+    set("按真太阳时排盘", YesNo(p.solarTime));
     if (ini.save(settingsFile, &ec)) return true;
     if (error) *error = FileErrorText(ec);
     return false;

@@ -31,10 +31,12 @@ std::string BranchCharacter(const std::string& pillar) { return pillar.size() >=
 BaziChart ComputeBaziChart(const BabyProfile& profile) {
     BaziChart chart;
     chart.birth = BirthMoment(profile);
-    if (auto texts = GanzhiTexts(chart.birth)) chart.pillars = *texts;
+    chart.time = BirthTimeOf(profile);
+    const DateTime& local = chart.time.local;
+    if (auto texts = GanzhiTexts(chart.time.standard, local)) chart.pillars = *texts;
 
-    const bool nextDay = profile.rule23 && profile.hour == "23";
-    if (auto lunar = SolarToLunar(nextDay ? AddHours(chart.birth, 1) : chart.birth)) chart.lunar = *lunar;
+    const bool nextDay = profile.rule23 && (chart.time.adjusted() ? local.hour == 23 : profile.hour == "23");
+    if (auto lunar = SolarToLunar(nextDay ? AddHours(local, 1) : local)) chart.lunar = *lunar;
 
     for (int i = 0; i < 4; ++i) {
         chart.nayin[i] = NayinOf(chart.pillars[i]);
@@ -44,7 +46,7 @@ BaziChart ComputeBaziChart(const BabyProfile& profile) {
         chart.counts[e] = Occurrences(chart.elementString, kElements[e]);
         if (chart.counts[e] == 0) chart.missing += std::string(" ") + kElements[e];
     }
-    chart.profile = ComputeElementProfile(chart.birth);
+    chart.profile = ComputeElementProfile(chart.time.standard, local);
     return chart;
 }
 
@@ -55,8 +57,12 @@ std::vector<TextRun> BaziReportRuns(const BabyProfile& p, const BaziChart& c) {
     auto line = [&](std::string text, int size, Rgb colour) { runs.push_back({std::move(text), size, colour, true}); };
     auto more = [&](std::string text, int size, Rgb colour) { runs.push_back({std::move(text), size, colour, false}); };
 
-    line("公历日期:" + p.year + "年" + p.month + "月" + p.day + "日 " + p.hour + "时", 12, kBlue);
-    line("农历日期:" + y + "年" + std::to_string(c.lunar.month) + "月" + std::to_string(c.lunar.day) + "日 " +
+    line("公历日期:" + p.year + "年" + p.month + "月" + p.day + "日 " + p.hour + "时" + p.minute + "分（" +
+             BirthTimeCaption(c.time) + "）",
+         12, kBlue);
+    for (const std::string* note : {&c.time.summerNote, &c.time.problem})
+        if (!note->empty()) line(*note, 12, kRed);
+    line("农历日期:" + y + "年" + (c.lunar.leap ? "闰" : "") + std::to_string(c.lunar.month) + "月" + std::to_string(c.lunar.day) + "日 " +
              BranchCharacter(h) + "时",
          12, kBlue);
     line("八字四柱:" + y + " " + m + " " + d + " " + h, 11, kBlue);

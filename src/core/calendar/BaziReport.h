@@ -2,6 +2,7 @@
 // The bazi report of the baby page: the chart of the birth moment and the formatted runs of text that the
 // rich-text box shows. The window only renders the runs.
 #include "core/app/BabyProfile.h"
+#include "core/calendar/BirthTime.h"
 #include "core/calendar/ChineseCalendar.h"
 #include "core/calendar/ElementProfile.h"
 
@@ -13,7 +14,8 @@
 namespace seldora {
 
 struct BaziChart {
-    DateTime birth;               // birth date at the profile's hour, minute and second 0
+    DateTime birth;               // birth date at the profile's hour and minute, second 0
+    BirthTime time;               // that moment in Beijing standard time and at the birthplace
     PillarTexts pillars;          // year, month, day, hour; "" outside the calendar's range
     LunarDate lunar;              // month and day 0 when the date has no lunar date
     std::array<std::string, 4> nayin;
@@ -39,8 +41,9 @@ struct TextRun {
     bool bold = false;
 };
 
-// The chart of the profile's birth moment. With the 23-hour switch on and the hour text exactly "23" the
-// lunar date is that of the next day; the pillars already count 23:00 to the next day.
+// The chart of the profile's birth moment. With the 23-hour switch on and the hour text exactly "23" (or,
+// where summer time or true solar time moved the clock, a local hour of 23) the lunar date is that of the
+// next day; the pillars already count 23:00 to the next day. The lunar date is that of the local day.
 BaziChart ComputeBaziChart(const BabyProfile& profile);
 
 // The report's runs for a profile and its chart.

@@ -14,7 +14,11 @@ int LeadingInteger(std::string_view text) {
 
 DateTime BirthMoment(const BabyProfile& p) {
     return Normalized(DateTime{LeadingInteger(p.year), LeadingInteger(p.month), LeadingInteger(p.day),
-                               LeadingInteger(p.hour), 0, 0});
+                               LeadingInteger(p.hour), LeadingInteger(p.minute), 0});
+}
+
+BirthTime BirthTimeOf(const BabyProfile& p) {
+    return ReadBirthTime(BirthMoment(p), ParseLongitude(p.birthLongitude), p.solarTime);
 }
 
 } // namespace seldora

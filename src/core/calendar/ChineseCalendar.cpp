@@ -112,10 +112,13 @@ std::optional<LunarDate> SolarToLunar(const DateTime& when) {
     return std::nullopt; // unreachable: the year's length bounds n
 }
 
-std::optional<Pillars> GanzhiNumbers(const DateTime& when) {
-    const DateTime v = Normalized(when);
+std::optional<Pillars> GanzhiNumbers(const DateTime& when) { return GanzhiNumbers(when, when); }
+
+std::optional<Pillars> GanzhiNumbers(const DateTime& standard, const DateTime& local) {
+    const DateTime v = Normalized(standard);
+    const DateTime l = Normalized(local);
     if (v.year < 1901) return std::nullopt;
-    if (!InLunarRange(v)) return Pillars{};
+    if (!InLunarRange(v) || !InLunarRange(l)) return Pillars{};
     Pillars p;
 
     // 1901 is 辛丑, number 38; the year turns at 立春 (table term 3).
@@ -130,18 +133,20 @@ std::optional<Pillars> GanzhiNumbers(const DateTime& when) {
     p.month = CycleOf(kMonthStems[(StemOf(p.year) - 1) % 5][monthBranch - 1], monthBranch);
 
     // 1901-01-01 is 己卯, number 16; from 23:00 the day is the next one.
-    const std::int64_t days = DayNumber(v.year, v.month, v.day);
+    const std::int64_t days = DayNumber(l.year, l.month, l.day);
     p.day = static_cast<CycleNumber>(days % 60 + 16);
     if (p.day > 60) p.day -= 60;
-    if (v.hour >= 23) p.day = p.day == 60 ? 1 : p.day + 1;
+    if (l.hour >= 23) p.day = p.day == 60 ? 1 : p.day + 1;
 
-    const int hourBranch = (v.hour >= 23 || v.hour == 0) ? 1 : (v.hour - 1) / 2 + 2;
+    const int hourBranch = (l.hour >= 23 || l.hour == 0) ? 1 : (l.hour - 1) / 2 + 2;
     p.hour = CycleOf(kHourStems[(StemOf(p.day) - 1) % 5][hourBranch - 1], hourBranch);
     return p;
 }
 
-std::optional<PillarTexts> GanzhiTexts(const DateTime& when) {
-    const auto numbers = GanzhiNumbers(when);
+std::optional<PillarTexts> GanzhiTexts(const DateTime& when) { return GanzhiTexts(when, when); }
+
+std::optional<PillarTexts> GanzhiTexts(const DateTime& standard, const DateTime& local) {
+    const auto numbers = GanzhiNumbers(standard, local);
     if (!numbers) return std::nullopt;
     return PillarTexts{GanzhiText(numbers->year), GanzhiText(numbers->month), GanzhiText(numbers->day),
                        GanzhiText(numbers->hour)};

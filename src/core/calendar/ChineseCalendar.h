@@ -35,8 +35,14 @@ std::optional<LunarDate> SolarToLunar(const DateTime& when);
 // its 子 hour at 23:00. nullopt before 1901; four zeros before 1901-02-19 or after 2100.
 std::optional<Pillars> GanzhiNumbers(const DateTime& when);
 
+// The pillars of a birth read in two clocks: the year and the month from Beijing standard time (a term is
+// an instant), the day, its 子 hour at 23:00 and the hour from `local`, the true solar time at the
+// birthplace. Four zeros when either clock is outside the range.
+std::optional<Pillars> GanzhiNumbers(const DateTime& standard, const DateTime& local);
+
 // GanzhiNumbers as texts.
 std::optional<PillarTexts> GanzhiTexts(const DateTime& when);
+std::optional<PillarTexts> GanzhiTexts(const DateTime& standard, const DateTime& local);
 
 // The moment of a solar term of a Gregorian year, numbered from spring: 1 立春 … 22 冬至, 23 小寒, 24 大寒
 // (the January terms of the same year). 0100-01-01 00:00:00 outside 1880..2100 or 1..24.

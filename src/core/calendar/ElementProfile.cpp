@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace seldora {
 
@@ -132,18 +133,16 @@ std::string Favourable(const Sides& sides, const std::array<float, 5>& s, double
 
 std::string Unfavourable(const Sides& sides, const std::array<float, 5>& s, const std::string& favourable) {
     // The harmful element is the strongest of the side the favourable element does not belong to.
+    // Every favourable element stands on one side, so the harmful one is never among them.
     const std::string first = favourable.substr(0, 3);
     const bool favourSame = !first.empty() && std::string(sides.same).find(first) != std::string::npos;
-    float strongest = -100.0f;
-    if (favourSame) {
-        for (Element e : sides.oppositeList) strongest = std::max(strongest, s[e]);
-    } else {
-        for (Element e : sides.sameList) strongest = std::max(strongest, s[e]);
-    }
-    // An element outside the side wins when it has the same strength and comes first.
+    const std::string_view candidates = favourSame ? sides.opposite : sides.same;
+    int strongest = -1;
+    // Equal strengths go to the element that comes first in 金 木 水 火 土.
     for (int i = 0; i < 5; ++i)
-        if (s[i] == strongest) return kElements[i];
-    return {};
+        if (candidates.find(kElements[i]) != std::string_view::npos && (strongest < 0 || s[i] > s[strongest]))
+            strongest = i;
+    return strongest < 0 ? std::string{} : kElements[strongest];
 }
 
 std::string ElementValue(Element e, const std::array<float, 5>& s) {
@@ -220,8 +219,10 @@ ElementProfile ProfileFromStrengths(int dayMaster, const std::array<float, 5>& s
     return p;
 }
 
-ElementProfile ComputeElementProfile(const DateTime& birth) {
-    const auto pillars = GanzhiTexts(birth);
+ElementProfile ComputeElementProfile(const DateTime& birth) { return ComputeElementProfile(birth, birth); }
+
+ElementProfile ComputeElementProfile(const DateTime& standard, const DateTime& local) {
+    const auto pillars = GanzhiTexts(standard, local);
     const CycleNumber day = pillars ? CycleNumberOf((*pillars)[2]) : 0;
     if (day == 0) {
         ElementProfile empty;

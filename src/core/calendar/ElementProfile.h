@@ -28,9 +28,11 @@ struct ElementProfile {
     std::array<std::string, 11> texts() const;
 };
 
-// The profile of a birth moment (callers pass minutes and seconds 0). Outside the calendar's range every
-// text is empty but the totals and the difference, which read "0".
+// The profile of a birth moment, read to the second since the year and month turn at a term's instant.
+// Outside the calendar's range every text is empty but the totals and the difference, which read "0".
 ElementProfile ComputeElementProfile(const DateTime& birth);
+// The same with the day and the hour read from another clock (true solar time at the birthplace).
+ElementProfile ComputeElementProfile(const DateTime& standard, const DateTime& local);
 
 // The five strengths of a chart's pillars, weighted by its month branch; all 0 when a pillar is empty.
 std::array<float, 5> ElementStrengths(const PillarTexts& pillars);

@@ -7,7 +7,8 @@
 namespace seldora {
 
 std::string FavourableElementOfBirth(const BabyProfile& profile) {
-    return RemoveSpaces(ComputeElementProfile(BirthMoment(profile)).favourable);
+    const BirthTime time = BirthTimeOf(profile);
+    return RemoveSpaces(ComputeElementProfile(time.standard, time.local).favourable);
 }
 
 } // namespace seldora

@@ -5,7 +5,7 @@
 
 namespace seldora {
 
-// The favourable-element text of the profile's birth moment (year, month, day and hour; minutes ignored),
+// The favourable-element text of the profile's birth moment (year, month, day, hour and minute),
 // spaces removed.
 std::string FavourableElementOfBirth(const BabyProfile& profile);
 

@@ -42,12 +42,12 @@ std::string LunarDayName(int day) {
 std::string CardLunarText(const DateTime& now) {
     const auto lunar = SolarToLunar(now);
     if (!lunar) return "农历:超出农历表的范围";
-    return "农历:" + ChineseYearDigits(lunar->year) + "年" + LunarMonthName(lunar->month) + "月" +
+    return "农历:" + ChineseYearDigits(lunar->year) + "年" + (lunar->leap ? "闰" : "") + LunarMonthName(lunar->month) + "月" +
            LunarDayName(lunar->day);
 }
 
 std::string LunarDateLine(const LunarDate& d) {
-    return "农历日期:" + std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) + "日";
+    return "农历日期:" + std::to_string(d.year) + "年" + (d.leap ? "闰" : "") + std::to_string(d.month) + "月" + std::to_string(d.day) + "日";
 }
 
 std::string PillarsLine(const DateTime& when) {

@@ -1,9 +1,12 @@
 #include "core/divination/OnlineLookups.h"
 
+#include "core/calendar/CalendarRange.h"
 #include "core/divination/PercentBytes.h"
 #include "core/divination/TextCut.h"
 #include "core/text/ReplaceAll.h"
 #include "core/text/Gbk.h"
+
+#include <charconv>
 
 namespace seldora {
 
@@ -180,7 +183,22 @@ std::optional<BaziInputError> CheckBaziQuery(const BaziQuery& query) {
     if (surname >= 5) return BaziInputError{"姓氏不能超过两个汉字", BaziField::Surname};
     if (given >= 7) return BaziInputError{"名不能超过三个汉字", BaziField::Given};
     if (given <= 1) return BaziInputError{"名未输入", BaziField::Given};
+    if (std::string problem = BaziBirthProblem(query); !problem.empty())
+        return BaziInputError{std::move(problem), BaziField::Birth};
     return std::nullopt;
+}
+
+std::string BaziBirthProblem(const BaziQuery& q) {
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"年", &q.year}, {"月", &q.month}, {"日", &q.day}, {"时", &q.hour}, {"分", &q.minute}};
+    int values[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        const std::string& text = *fields[i].second;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), values[i]);
+        if (text.empty() || text.size() > 4 || error != std::errc{} || end != text.data() + text.size() || text[0] == '-')
+            return std::string("出生的") + fields[i].first + "应为整数：" + (text.empty() ? "(空)" : text);
+    }
+    return LunarMomentProblem({values[0], values[1], values[2], values[3], values[4], 0});
 }
 
 LookupRequest BaziRequest(const BaziQuery& q) {

@@ -83,12 +83,16 @@ struct BaziQuery {
     std::string surname, given, gender = "男";
     std::string year = "2015", month = "01", day = "01", hour = "01", minute = "01";
 };
-enum class BaziField { Surname, Given };
+enum class BaziField { Surname, Given, Birth };
 struct BaziInputError {
     std::string message;
     BaziField focus;
 };
+// The name checks, then BaziBirthProblem: nothing is sent that the service could only answer with nonsense.
 std::optional<BaziInputError> CheckBaziQuery(const BaziQuery& query);
+// Why the birth fields name no moment the calendar converts (a field that is no whole number, 02-30,
+// hour 24, a year outside the tables); "" when they do. The service answers such a form with the message.
+std::string BaziBirthProblem(const BaziQuery& query);
 LookupRequest BaziRequest(const BaziQuery& query);
 std::string BaziPageHead();
 std::string BaziStartMarker(BaziButton button);

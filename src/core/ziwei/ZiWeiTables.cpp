@@ -71,15 +71,6 @@ constexpr const char* kMonthTables[4] = {
     "寅子戌申午辰寅子戌申午辰", // 阴杀
 };
 
-// The palace of 紫微 by lunar day 1 … 30 (rows) and bureau 水二 木三 金四 土五 火六 (characters). A stored
-// table: four entries (金四 day 22, 土五 days 16 and 28, 火六 day 20) are 申 where the division rule gives 酉.
-constexpr const char* kZiWeiPositions[30] = {
-    "丑辰亥午酉", "寅丑辰亥午", "寅寅丑辰亥", "卯巳寅丑辰", "卯寅子寅丑", "辰卯巳未寅", "辰午寅子戌", "巳卯卯巳未",
-    "巳辰丑寅子", "午未午卯巳", "午辰卯申寅", "未巳辰丑卯", "未申寅午亥", "申巳未卯申", "申午辰辰丑", "酉酉巳申午",
-    "酉午卯寅卯", "戌未申未辰", "戌戌巳辰子", "亥未午巳申", "亥申辰戌寅", "子亥申卯未", "子申午申辰", "丑酉未巳巳",
-    "丑子巳午丑", "寅酉戌亥戌", "寅戌未辰卯", "卯丑申申申", "卯戌午午巳", "辰亥亥未午",
-};
-
 constexpr std::array<const char*, 12> kSuiQian = {"太岁", "晦气", "丧门", "贯索", "官符", "小耗",
                                                   "岁破", "龙德", "白虎", "天德", "吊客", "病符"};
 constexpr std::array<const char*, 12> kBoShi = {"博士", "力士", "青龙", "小耗", "将军", "奏书",
@@ -174,9 +165,13 @@ int SiHuaStar(int yearStem, int kind) {
 const char* SiHuaSuffix(int kind) { return kind >= 0 && kind < 4 ? kSiHuaSuffixes[kind] : ""; }
 
 int ZiWeiPosition(int bureau, int lunarDay) {
-    static const auto rows = BranchRows(kZiWeiPositions);
     if (bureau < 2 || bureau > 6 || lunarDay < 1 || lunarDay > 30) return 0;
-    return rows[lunarDay - 1][bureau - 2];
+    // The division rule: borrow the fewest days x that make the day a multiple of the bureau; the quotient
+    // counts palaces from 寅 (寅 is 1), then the borrowed days step back when x is odd, forward when even.
+    int borrowed = 0;
+    while ((lunarDay + borrowed) % bureau != 0) ++borrowed;
+    const int quotientPalace = 3 + (lunarDay + borrowed) / bureau - 1;
+    return WrapBranch(borrowed % 2 == 1 ? quotientPalace - borrowed : quotientPalace + borrowed);
 }
 
 int StemTableBranch(StemTable table, int yearStem) {

@@ -34,7 +34,7 @@ const char* ShenZhuOf(int yearBranch);
 int SiHuaStar(int yearStem, int kind);
 const char* SiHuaSuffix(int kind);
 
-// The palace of 紫微 for bureau number 2..6 and lunar day 1..30, as the stored table holds it.
+// The palace of 紫微 for bureau number 2..6 and lunar day 1..30, by the division rule; 0 outside.
 int ZiWeiPosition(int bureau, int lunarDay);
 
 // Year-stem tables (by stem 1..10), year-branch tables (by branch 1..12) and month tables (by lunar

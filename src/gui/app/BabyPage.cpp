@@ -104,6 +104,11 @@ void BabyPage::buildControls() {
     m_rule23 = Named(
         new QCheckBox(QStringLiteral("勾选后，按农历历法，23时出生的宝宝，农历日期将计算为为第二天的子时")),
         "选择框1");
+    m_longitude = Named(new QLineEdit, "编辑框出生地经度");
+    m_longitude->setPlaceholderText(QStringLiteral("东经，如 87.6"));
+    m_longitude->setMaximumWidth(120);
+    m_solarTime = Named(new QCheckBox(QStringLiteral("按真太阳时排盘")), "选择框真太阳时");
+    m_solarTime->setChecked(design.solarTime);
     m_save = Named(new QPushButton(QStringLiteral("保存设置")), "按钮保存设置");
     auto* bazi = Named(new QPushButton(QStringLiteral("查看生辰八字")), "按钮查看生辰八字");
     connect(bazi, &QPushButton::clicked, this, &BabyPage::baziRequested);
@@ -153,6 +158,8 @@ void BabyPage::buildControls() {
            row({Note(QStringLiteral("公历")), m_year, new QLabel(QStringLiteral("年")), m_month,
                 new QLabel(QStringLiteral("月")), m_day, new QLabel(QStringLiteral("日")), m_hour,
                 new QLabel(QStringLiteral("时")), m_minute, new QLabel(QStringLiteral("分"))}));
+    addRow(QStringLiteral("出生地经度："),
+           row({m_longitude, m_solarTime, Note(QStringLiteral("(不填经度时按北京时间排盘)"))}));
     addRow(QStringLiteral("指定用字："), row({m_fixed, m_fixedPosition, new QLabel(QStringLiteral("个字")),
                                              new QLabel(QStringLiteral("限定为")), m_fixedCharacter}));
 
@@ -205,6 +212,8 @@ BabyProfile BabyPage::profile() const {
     }
     p.matchFavourable = m_matchFavourable->isChecked();
     p.rule23 = m_rule23->isChecked();
+    p.birthLongitude = S(m_longitude->text().trimmed());
+    p.solarTime = m_solarTime->isChecked();
     return p;
 }
 
@@ -225,6 +234,8 @@ void BabyPage::loadStored(const StoredProfile& stored) {
     for (int i = 0; i < 5; ++i) m_elements[i]->setChecked(p.elements[i]);
     m_matchFavourable->setChecked(p.matchFavourable);
     m_rule23->setChecked(p.rule23);
+    m_longitude->setText(Q(p.birthLongitude));
+    m_solarTime->setChecked(p.solarTime);
     (p.boy ? m_boy : m_girl)->setChecked(true);
 }
 
@@ -236,6 +247,7 @@ void BabyPage::focusField(ProfileField field) {
     case ProfileField::NameLength: target = m_nameLength; break;
     case ProfileField::FixedPosition: target = m_fixedPosition; break;
     case ProfileField::BirthDate: target = m_day; break;
+    case ProfileField::BirthPlace: target = m_longitude; break;
     case ProfileField::None: break;
     }
     if (target) target->setFocus(Qt::OtherFocusReason);

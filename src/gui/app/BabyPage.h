@@ -80,6 +80,8 @@ private:
     std::array<QCheckBox*, 5> m_elements{};
     QCheckBox* m_matchFavourable = nullptr;
     QCheckBox* m_rule23 = nullptr;
+    QLineEdit* m_longitude = nullptr;  // the birthplace's longitude, empty when unknown
+    QCheckBox* m_solarTime = nullptr;  // 按真太阳时排盘
     QPushButton* m_save = nullptr;
 };
 

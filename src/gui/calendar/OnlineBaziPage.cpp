@@ -103,7 +103,10 @@ void OnlineBaziPage::ask(BaziButton button) {
     const BaziQuery q = query();
     if (const auto error = CheckBaziQuery(q)) {
         if (Dialogs* dialogs = m_window.context().dialogs) dialogs->message(error->message);
-        (error->focus == BaziField::Surname ? m_surname : m_given)->setFocus();
+        QWidget* focus = error->focus == BaziField::Surname ? m_surname
+                         : error->focus == BaziField::Given ? static_cast<QWidget*>(m_given)
+                                                             : m_year;
+        focus->setFocus();
         return;
     }
     m_window.setStatusMessage(QString::fromUtf8(kBaziBusyStatus));

@@ -58,28 +58,32 @@ TEST_P(Reports, ShowTheChartLines) {
 INSTANTIATE_TEST_SUITE_P(
     BaziReport, Reports,
     testing::Values(
-        ReportCase{Birth("2014", "01", "01", "01"), "公历日期:2014年01月01日 01时", "农历日期:癸巳年12月1日 丑时",
+        ReportCase{Birth("2014", "01", "01", "01"), "公历日期:2014年01月01日 01时37分（北京时间）", "农历日期:癸巳年12月1日 丑时",
                    "八字四柱:癸巳 甲子 壬申 辛丑", "八字五行:水,火,木,水,水,金,金,土,", "五行情况:【金】2【木】1【水】3【火】1【土】1",
                    "       五行什么也不缺"},
-        ReportCase{Birth("2000", "01", "01", "12"), "公历日期:2000年01月01日 12时", "农历日期:己卯年11月25日 午时",
+        ReportCase{Birth("2000", "01", "01", "12"), "公历日期:2000年01月01日 12时37分（北京时间）", "农历日期:己卯年11月25日 午时",
                    "八字四柱:己卯 丙子 戊午 戊午", "八字五行:土,木,火,水,土,火,土,火,", "五行情况:【金】0【木】1【水】1【火】3【土】3",
                    "       五行缺： 金"},
-        // With the 23-hour switch the lunar date is the next day's (leap month shown without a mark) …
-        ReportCase{Birth("2023", "03", "21", "23", true), "公历日期:2023年03月21日 23时", "农历日期:癸卯年2月1日 子时",
+        // With the 23-hour switch the lunar date is the next day's, the first of the leap second month …
+        ReportCase{Birth("2023", "03", "21", "23", true), "公历日期:2023年03月21日 23时37分（北京时间）", "农历日期:癸卯年闰2月1日 子时",
                    "八字四柱:癸卯 乙卯 己卯 甲子", "八字五行:水,木,木,木,土,木,木,水,", "五行情况:【金】0【木】5【水】2【火】0【土】1",
                    "       五行缺： 金 火"},
         // … without it the day's own; the pillars are the same either way.
-        ReportCase{Birth("2023", "03", "21", "23"), "公历日期:2023年03月21日 23时", "农历日期:癸卯年2月30日 子时",
+        ReportCase{Birth("2023", "03", "21", "23"), "公历日期:2023年03月21日 23时37分（北京时间）", "农历日期:癸卯年2月30日 子时",
                    "八字四柱:癸卯 乙卯 己卯 甲子", "八字五行:水,木,木,木,土,木,木,水,", "五行情况:【金】0【木】5【水】2【火】0【土】1",
                    "       五行缺： 金 火"},
         // Only the exact hour text "23" moves the lunar date.
-        ReportCase{Birth("2023", "03", "21", " 23", true), "公历日期:2023年03月21日  23时", "农历日期:癸卯年2月30日 子时",
+        ReportCase{Birth("2023", "03", "21", " 23", true), "公历日期:2023年03月21日  23时37分（北京时间）", "农历日期:癸卯年2月30日 子时",
                    "八字四柱:癸卯 乙卯 己卯 甲子", "八字五行:水,木,木,木,土,木,木,水,", "五行情况:【金】0【木】5【水】2【火】0【土】1",
                    "       五行缺： 金 火"},
         // Outside the calendar: empty pillars, no elements, lunar 0/0.
-        ReportCase{Birth("1899", "05", "01", "08"), "公历日期:1899年05月01日 08时", "农历日期:年0月0日 时",
+        ReportCase{Birth("1899", "05", "01", "08"), "公历日期:1899年05月01日 08时37分（北京时间）", "农历日期:年0月0日 时",
                    "八字四柱:   ", "八字五行:", "五行情况:【金】0【木】0【水】0【火】0【土】0",
-                   "       五行缺： 金 木 水 火 土"}));
+                   "       五行缺： 金 木 水 火 土"},
+        // The first day of a leap fourth month.
+        ReportCase{Birth("2020", "05", "23", "12"), "公历日期:2020年05月23日 12时37分（北京时间）", "农历日期:庚子年闰4月1日 午时",
+                   "八字四柱:庚子 辛巳 丙寅 甲午", "八字五行:金,水,金,火,火,木,木,火,", "五行情况:【金】2【木】2【水】1【火】3【土】0",
+                   "       五行缺： 土"}));
 
 TEST(BaziReport, AnalysisLinesCarryTheElementProfile) {
     const auto lines = Lines(BuildBaziReport(Birth("2000", "01", "01", "12")));

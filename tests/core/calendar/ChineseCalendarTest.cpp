@@ -100,12 +100,14 @@ TEST(Calendar, SolarTermMomentNumbersFromSpringAndRejectsOutOfRange) {
     for (auto [year, term] : {std::pair{2000, 0}, {2101, 1}, {1879, 5}, {2000, 25}})
         EXPECT_EQ(ToText(SolarTermMoment(year, term)), "0100-01-01 00:00:00") << year << " " << term;
     EXPECT_EQ(ToText(SolarTermMoment(1880, 23)), "1880-01-06 05:41:45");
-    EXPECT_EQ(ToText(SolarTermMoment(2079, 22)), "2079-12-22 01:43:12");
-    EXPECT_EQ(ToText(SolarTermMoment(2100, 1)), "2100-02-04 02:59:37");
-    EXPECT_EQ(ToText(SolarTermMoment(2100, 22)), "2100-12-22 03:50:13");
+    EXPECT_EQ(ToText(SolarTermMoment(2079, 22)), "2079-12-22 01:44:48");
+    EXPECT_EQ(ToText(SolarTermMoment(2100, 1)), "2100-02-04 03:01:43");
+    EXPECT_EQ(ToText(SolarTermMoment(2100, 22)), "2100-12-22 03:52:20");
 }
 
-// The published moments that fix the table's precision: 1901, 2000 and 2024 rows, and three more.
+// The published moments that fix the table's precision: the 1901 and 2000 rows and 1880's 小寒, to the
+// second. The 2024 row and the 2048 and 2079 moments are those of the measured and predicted Earth
+// rotation, 19 s, 51 s and 96 s later than an older extrapolation of delta-T put them.
 TEST(Calendar, SolarTermTableMatchesTheReferenceMoments) {
     struct Row {
         int term;
@@ -114,16 +116,16 @@ TEST(Calendar, SolarTermTableMatchesTheReferenceMoments) {
         const char* y2024;
     };
     const Row rows[] = {
-        {1, "01-06 07:53:30", "01-06 09:00:41", "01-06 04:49:02"},
-        {2, "01-21 01:16:34", "01-21 02:23:02", "01-20 22:07:01"},
-        {3, "02-04 19:39:59", "02-04 20:40:23", "02-04 16:26:47"},
-        {4, "02-19 15:45:01", "02-19 16:33:17", "02-19 12:12:50"},
-        {5, "03-06 14:10:59", "03-05 14:42:39", "03-05 10:22:26"},
-        {6, "03-21 15:23:42", "03-20 15:35:15", "03-20 11:06:04"},
-        {12, "06-22 11:27:55", "06-21 09:47:42", "06-21 04:50:39"},
-        {15, "08-08 14:46:14", "08-07 13:02:59", "08-07 08:08:55"},
-        {23, "12-08 02:52:46", "12-07 03:37:02", "12-06 23:16:41"},
-        {24, "12-22 20:36:43", "12-21 21:37:25", "12-21 17:20:13"},
+        {1, "01-06 07:53:30", "01-06 09:00:41", "01-06 04:49:21"},
+        {2, "01-21 01:16:34", "01-21 02:23:02", "01-20 22:07:19"},
+        {3, "02-04 19:39:59", "02-04 20:40:23", "02-04 16:27:06"},
+        {4, "02-19 15:45:01", "02-19 16:33:17", "02-19 12:13:09"},
+        {5, "03-06 14:10:59", "03-05 14:42:39", "03-05 10:22:45"},
+        {6, "03-21 15:23:42", "03-20 15:35:15", "03-20 11:06:23"},
+        {12, "06-22 11:27:55", "06-21 09:47:42", "06-21 04:50:58"},
+        {15, "08-08 14:46:14", "08-07 13:02:59", "08-07 08:09:15"},
+        {23, "12-08 02:52:46", "12-07 03:37:02", "12-06 23:17:01"},
+        {24, "12-22 20:36:43", "12-21 21:37:25", "12-21 17:20:33"},
     };
     auto moment = [](int year, int term) {
         const SolarTermRecord* r = SolarTermRecordOf(year, term);
@@ -137,8 +139,8 @@ TEST(Calendar, SolarTermTableMatchesTheReferenceMoments) {
         EXPECT_EQ(moment(2024, row.term), row.y2024) << row.term;
     }
     EXPECT_EQ(moment(1880, 1), "01-06 05:41:45");
-    EXPECT_EQ(moment(2048, 3), "02-04 12:03:45");
-    EXPECT_EQ(moment(2079, 24), "12-22 01:43:12");
+    EXPECT_EQ(moment(2048, 3), "02-04 12:04:36");
+    EXPECT_EQ(moment(2079, 24), "12-22 01:44:48");
     EXPECT_EQ(SolarTermRecordOf(1879, 1), nullptr);
     EXPECT_EQ(SolarTermRecordOf(2101, 1), nullptr);
 }
@@ -223,6 +225,17 @@ TEST(Calendar, SpringFestivalDatesAreTheFirstDayOfTheFirstMonth) {
         EXPECT_EQ(eve->month, 12) << date;
         EXPECT_GE(eve->day, 29) << date;
     }
+}
+
+// The three dates that the measured Earth rotation moves against an older extrapolation of delta-T: 春分
+// of 2084 passes midnight, and two new moons just before midnight fall after it, so their months start
+// a day later and the months before them have 30 days.
+TEST(Calendar, DatesThatLieNearMidnightFollowTheMeasuredRotation) {
+    EXPECT_EQ(ToText(SolarTermMoment(2084, 4)), "2084-03-20 00:00:24");
+    EXPECT_EQ(*SolarToLunar({2057, 9, 28, 12}), (LunarDate{2057, 8, 30, false}));
+    EXPECT_EQ(*SolarToLunar({2057, 9, 29, 12}), (LunarDate{2057, 9, 1, false}));
+    EXPECT_EQ(*SolarToLunar({2097, 8, 7, 12}), (LunarDate{2097, 6, 30, false}));
+    EXPECT_EQ(*SolarToLunar({2097, 8, 8, 12}), (LunarDate{2097, 7, 1, false}));
 }
 
 TEST(Calendar, CycleTextsAndNayin) {

@@ -90,9 +90,11 @@ TEST(ElementProfile, FavourableAndUnfavourableRules) {
     const Case cases[] = {
         {"balanced: the weaker same-side element", 4, {1, 1, 1, 1, 2}, "八字平衡", "火", "金"},
         {"balanced, equal pair: both", 4, {1, 1, 1, 1.5f, 1.5f}, "八字平衡", "土火", "金"},
-        {"weak, equal pair: 水's pair text lists 金 first", 2, {1, 1, 1, 1, 1}, "八字偏弱", "金水", "金"},
+        {"weak, equal pair: 水's pair text lists 金 first; the harmful one is of the other side", 2, {1, 1, 1, 1, 1},
+         "八字偏弱", "金水", "木"},
         {"strong, no weak: the tie order decides", 0, {5, 1, 1, 1, 1}, "八字过强", "木", "金"},
-        {"strong: weak elements in append order", 4, {3, 0.2f, 0.1f, 3, 3}, "八字过强", "木水", "金"},
+        {"strong: weak elements in append order; 金 is as strong but not of the same side", 4, {3, 0.2f, 0.1f, 3, 3},
+         "八字过强", "木水", "火"},
         {"weak: weak same-side elements in append order", 3, {2, 0.4f, 2, 0.3f, 2}, "八字过弱", "火木", "金"},
         {"weak, none weak: the pair comparison", 1, {2, 1, 0.6f, 1, 2}, "八字过弱", "水", "金"},
     };
@@ -132,21 +134,50 @@ TEST(ElementProfile, OutsideTheCalendarEverythingIsEmptyButTheZeroTotals) {
     }
 }
 
-TEST(ElementProfile, FavourableOfBirthReadsTheProfileHourAndIgnoresMinutes) {
-    BabyProfile p;
-    p.year = "2000";
-    p.month = "01";
-    p.day = "01";
-    p.hour = "12";
-    p.minute = "59";
-    EXPECT_EQ(FavourableElementOfBirth(p), "金");
-    p.year = "1990";
-    p.month = "06";
-    p.day = "15";
-    p.hour = "10";
-    EXPECT_EQ(FavourableElementOfBirth(p), "土");
-    p.year = "1800";
-    EXPECT_EQ(FavourableElementOfBirth(p), "");
+TEST(ElementProfile, FavourableOfBirthReadsTheProfileHourAndMinute) {
+    struct Case {
+        const char *year, *month, *day, *hour, *minute, *favourable;
+    };
+    const Case cases[] = {
+        {"2000", "01", "01", "12", "59", "金"},
+        {"1990", "06", "15", "10", "59", "土"},
+        {"1800", "06", "15", "10", "59", ""},
+        // 立春 2021 came at 22:58: 22:00 still has the rat year's 丑 month, 22:59 the ox year's 寅 month.
+        {"2021", "02", "03", "22", "00", "木"},
+        {"2021", "02", "03", "22", "59", "土"},
+    };
+    for (const Case& c : cases) {
+        BabyProfile p;
+        p.year = c.year;
+        p.month = c.month;
+        p.day = c.day;
+        p.hour = c.hour;
+        p.minute = c.minute;
+        EXPECT_EQ(FavourableElementOfBirth(p), c.favourable) << c.year << c.month << c.day << c.hour << c.minute;
+    }
+}
+
+// The harmful element is never one of the favourable ones, over births spread at random across the
+// calendar to the minute; 1981-11-10 13:00 once named 金 both.
+TEST(ElementProfile, TheUnfavourableElementIsNeverAFavourableOne) {
+    std::uint64_t state = 32;
+    const auto next = [&state](std::uint64_t bound) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::int64_t>((state >> 33) % bound);
+    };
+    const std::int64_t first = DayNumber(1901, 2, 19), days = DayNumber(2101, 1, 1) - first;
+    std::vector<DateTime> births = {{1981, 11, 10, 13}};
+    while (births.size() < 100000) {
+        DateTime birth = DateOfDayNumber(first + next(days));
+        birth.hour = static_cast<int>(next(24));
+        birth.minute = static_cast<int>(next(60));
+        births.push_back(birth);
+    }
+    for (const DateTime& birth : births) {
+        const ElementProfile p = ComputeElementProfile(birth);
+        ASSERT_EQ(p.unfavourable.size(), 3u) << ToText(birth);
+        ASSERT_EQ(p.favourable.find(p.unfavourable), std::string::npos) << ToText(birth) << " " << p.favourable;
+    }
 }
 
 // Across the calendar's range every chart names a day master, a favourable element made of its table's

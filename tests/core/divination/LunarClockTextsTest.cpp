@@ -29,11 +29,11 @@ TEST(CalendarCard, ShowsTheLunarDateWeekdayAndPillars) {
     EXPECT_EQ(monday.lunar, "农历:二零一六年正月初一");
     EXPECT_EQ(monday.pillars, "四柱:丙申 庚寅 庚申 辛巳");
 
-    // A Saturday in a leap month: the leap month reads like the ordinary one.
+    // A Saturday in a leap month, which the card marks.
     const CalendarCardTexts saturday = CalendarCardOf({2023, 3, 25, 12, 0, 0});
     EXPECT_EQ(saturday.weekday, "星期六");
     EXPECT_TRUE(saturday.weekend);
-    EXPECT_EQ(saturday.lunar, "农历:二零二三年二月初四");
+    EXPECT_EQ(saturday.lunar, "农历:二零二三年闰二月初四");
     EXPECT_TRUE(CalendarCardOf({2016, 2, 7}).weekend);
 
     // Beyond the lunar table the card says so instead of showing empty pillars.
@@ -50,6 +50,10 @@ TEST(CalendarCard, DayNamesFromTheCalendar) {
     EXPECT_EQ(CardLunarText({2016, 2, 28}), "农历:二零一六年正月廿一");
     EXPECT_EQ(CardLunarText({2017, 1, 27}), "农历:二零一六年腊月三十");
     EXPECT_EQ(LunarDateLine({2016, 1, 21, false}), "农历日期:2016年1月21日");
+    EXPECT_EQ(LunarDateLine({2020, 4, 1, true}), "农历日期:2020年闰4月1日");
+    EXPECT_EQ(CardLunarText({2020, 5, 23}), "农历:二零二零年闰四月初一");
+    EXPECT_EQ(CardLunarText({2020, 6, 20}), "农历:二零二零年闰四月廿九");
+    EXPECT_EQ(CardLunarText({2020, 6, 21}), "农历:二零二零年五月初一");
 }
 
 TEST(WorldClocks, FixedOffsetsFromBeijing) {

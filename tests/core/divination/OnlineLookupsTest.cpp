@@ -82,6 +82,41 @@ TEST(OnlineLookups, Validations) {
     }
 }
 
+// The birth fields must name a moment the calendar converts; the service refuses the same forms.
+TEST(OnlineLookups, BaziBirthFieldsThatNameNoMomentAreRefused) {
+    struct Case {
+        const char *year, *month, *day, *hour, *minute;
+        std::string message; // the beginning; "" when the moment is accepted
+    };
+    const Case cases[] = {
+        {"2015", "01", "01", "01", "01", ""},
+        {"2100", "12", "31", "23", "59", ""},
+        {"1901", "02", "19", "00", "00", ""},
+        {"2101", "01", "01", "01", "01", "日期超出农历换算的范围"},
+        {"1900", "06", "01", "01", "01", "日期超出农历换算的范围"},
+        {"2023", "02", "30", "01", "01", "日期不存在：2023-02-30"},
+        {"2023", "13", "01", "01", "01", "日期不存在：2023-13-01"},
+        {"2023", "01", "01", "24", "01", "时间应在 00:00:00 到 23:59:59 之间"},
+        {"2023", "01", "01", "01", "60", "时间应在 00:00:00 到 23:59:59 之间"},
+        {"", "01", "01", "01", "01", "出生的年应为整数：(空)"},
+        {"2023", "1x", "01", "01", "01", "出生的月应为整数：1x"},
+        {"2023", "01", "-1", "01", "01", "出生的日应为整数：-1"},
+        {"2023", "01", "01", "01", "123456", "出生的分应为整数：123456"},
+    };
+    for (const Case& c : cases) {
+        BaziQuery q{"张", "三", "男", c.year, c.month, c.day, c.hour, c.minute};
+        const std::string problem = BaziBirthProblem(q);
+        EXPECT_TRUE(problem.starts_with(c.message) && problem.empty() == c.message.empty())
+            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << " " << problem;
+        const auto error = CheckBaziQuery(q);
+        EXPECT_EQ(error.has_value(), !problem.empty());
+        if (error) {
+            EXPECT_EQ(error->focus, BaziField::Birth);
+            EXPECT_EQ(error->message, problem);
+        }
+    }
+}
+
 TEST(OnlineLookups, MatchingCuts) {
     const StarMatchTexts star = CutStarMatch(
         "<td>双方星座：<font color=blue>白羊座和金牛座</font><br><br><font color=red>配对指数：80<br>尚可</font>"

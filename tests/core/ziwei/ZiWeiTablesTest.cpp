@@ -6,38 +6,33 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 
 using namespace seldora;
 
-namespace {
+// The palace of 紫微 by lunar day 1 … 30 (rows) and bureau 水二 木三 金四 土五 火六, as the almanacs print it.
+constexpr const char* kZiWeiPalaces[30] = {
+    "丑辰亥午酉", "寅丑辰亥午", "寅寅丑辰亥", "卯巳寅丑辰", "卯寅子寅丑", "辰卯巳未寅", "辰午寅子戌", "巳卯卯巳未",
+    "巳辰丑寅子", "午未午卯巳", "午辰卯申寅", "未巳辰丑卯", "未申寅午亥", "申巳未卯申", "申午辰辰丑", "酉酉巳酉午",
+    "酉午卯寅卯", "戌未申未辰", "戌戌巳辰子", "亥未午巳酉", "亥申辰戌寅", "子亥酉卯未", "子申午申辰", "丑酉未巳巳",
+    "丑子巳午丑", "寅酉戌亥戌", "寅戌未辰卯", "卯丑申酉申", "卯戌午午巳", "辰亥亥未午",
+};
 
-// Where the usual division rule puts 紫微: the smallest x ≥ 0 with (day + x) divisible by the bureau gives
-// q = (day + x) / bureau; count q − 1 palaces forward from 寅, then x palaces back when x is odd and
-// forward when it is even.
-int DivisionRule(int bureau, int day) {
-    int x = 0;
-    while ((day + x) % bureau != 0) ++x;
-    const int q = (day + x) / bureau;
-    const int position = 3 + q - 1;
-    return WrapBranch(x % 2 == 1 ? position - x : position + x);
-}
-
-} // namespace
-
-TEST(ZiWeiTables, PositionTableIsTheDivisionRuleButForFourStoredEntries) {
-    std::set<std::pair<int, int>> differences;
-    for (int bureau = 2; bureau <= 6; ++bureau)
-        for (int day = 1; day <= 30; ++day)
-            if (ZiWeiPosition(bureau, day) != DivisionRule(bureau, day)) {
-                differences.insert({bureau, day});
-                EXPECT_EQ(ZiWeiPosition(bureau, day), BranchIndexOf("申"));
-                EXPECT_EQ(DivisionRule(bureau, day), BranchIndexOf("酉"));
-            }
-    const std::set<std::pair<int, int>> stored = {{4, 22}, {5, 16}, {5, 28}, {6, 20}};
-    EXPECT_EQ(differences, stored);
+TEST(ZiWeiTables, PositionFollowsTheDivisionRuleForEveryBureauAndDay) {
+    for (int day = 1; day <= 30; ++day) {
+        const auto row = Utf8Characters(kZiWeiPalaces[day - 1]);
+        ASSERT_EQ(row.size(), 5u);
+        for (int bureau = 2; bureau <= 6; ++bureau)
+            EXPECT_EQ(ZiWeiPosition(bureau, day), BranchIndexOf(row[bureau - 2])) << bureau << " " << day;
+    }
+    // The four cells where an older table kept 申.
+    for (const auto& [bureau, day] : {std::pair{4, 22}, {5, 16}, {5, 28}, {6, 20}})
+        EXPECT_EQ(ZiWeiPosition(bureau, day), BranchIndexOf("酉")) << bureau << " " << day;
     EXPECT_EQ(ZiWeiPosition(1, 1), 0);
     EXPECT_EQ(ZiWeiPosition(2, 31), 0);
+    EXPECT_EQ(ZiWeiPosition(7, 1), 0);
+    EXPECT_EQ(ZiWeiPosition(3, 0), 0);
 }
 
 TEST(ZiWeiTables, BureauNamesAreTheNayinOfTheLifePalaceSaveTheChartsOwnForms) {
