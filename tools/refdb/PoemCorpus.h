@@ -15,6 +15,8 @@ struct Poem {
     std::string poet;
     std::string title;
     std::string text;    // lines joined with CR LF
+    std::string source;  // the collection it was taken from (诗经, 楚辞, 全唐诗 …)
+    double popularity = 0; // the package's popularity rank (smallest hit count), 0 when it has none
 };
 
 // The dynasty texts that the poetry window offers (besides "全部").
@@ -24,6 +26,7 @@ struct PoemSelectionStats {
     std::map<std::string, int> perDynasty;
     std::map<std::string, int> perSource;
     int rankedCandidates = 0; // ranked poems that passed the filters
+    int duplicates = 0;       // poems left out as the same text as an earlier one
 };
 
 struct PoemTargets {
@@ -41,6 +44,18 @@ struct PoemTargets {
 // the short lyric pieces of named authors of 元曲 in file order. Empty when the package is missing.
 std::vector<Poem> SelectPoems(const std::filesystem::path& packageDir, const OpenccData& opencc,
                               const PoemTargets& targets = {}, PoemSelectionStats* stats = nullptr);
+
+class VariantForms;
+
+// The poems with their variants in standard form (VariantForms), each poem once: a poem whose Chinese
+// characters, so folded, are those of an earlier poem is left out, and so is a poem of the same poet and
+// length that differs from an earlier one in at most one character in twenty (two in a short poem): the
+// same poem in another edition (鼓吹曲辞 将进酒 after 将进酒). The counts of `stats` follow.
+std::vector<Poem> FoldedDistinctPoems(std::vector<Poem> poems, const VariantForms& forms,
+                                      PoemSelectionStats* stats = nullptr);
+
+// The Chinese characters of a text in order, without punctuation or spaces.
+std::string HanSequence(const std::string& text);
 
 // The first clause of a poem: the text of its first line up to the first punctuation mark.
 std::string FirstClause(const std::string& line);

@@ -25,6 +25,8 @@ std::string* FieldSlot(UnihanEntry& e, std::string_view key) {
     if (key == "kHanyuPinyin") return &e.hanyuPinyin;
     if (key == "kTraditionalVariant") return &e.traditionalVariant;
     if (key == "kSimplifiedVariant") return &e.simplifiedVariant;
+    if (key == "kSemanticVariant") return &e.semanticVariant;
+    if (key == "kZVariant") return &e.zVariant;
     if (key == "kDefinition") return &e.definition;
     return nullptr;
 }

@@ -20,6 +20,8 @@ struct UnihanEntry {
     std::string hanyuPinyin;        // kHanyuPinyin: "31551.030:jiāng"
     std::string traditionalVariant; // kTraditionalVariant: "U+5F35"
     std::string simplifiedVariant;  // kSimplifiedVariant
+    std::string semanticVariant;    // kSemanticVariant: "U+528D<kMatthews"
+    std::string zVariant;           // kZVariant
     std::string definition;         // kDefinition
     bool gb0 = false;               // kGB0: in GB 2312
     bool gb1 = false;               // kGB1: in GB 12345, the traditional counterpart of GB 2312

@@ -13,6 +13,7 @@
 #include "tools/refdb/PoemCorpus.h"
 #include "tools/refdb/ReportNoteFiles.h"
 #include "tools/refdb/SurnameIndexPage.h"
+#include "tools/refdb/VariantForms.h"
 #include "tools/refdb/WubiCodes.h"
 #include "tools/refdb/YearFortuneFile.h"
 
@@ -106,8 +107,11 @@ int main(int argc, char** argv) {
     content.sc = ScRows(ReadRecordFile(data / "numerology/sc.rec"));
     content.surnames = SurnameOriginRows(ReadRecordFolder(data / "surnames"));
     content.dictionary = BuildDictionaryRows(facts, radicals, DictionaryTexts(ReadRecordFolder(data / "dictionary")));
-    content.poems = poems.get();
+    const VariantForms variants(unihan, opencc, PairsFromRows(ReadTableFile(data / "poetry/variant-forms.tsv")));
+    content.poems = FoldedDistinctPoems(poems.get(), variants, &poemStats);
     if (content.poems.empty()) return Fail("no poems could be read from " + poetry.string());
+    if (const std::string open = UndecidedVariants(content.poems, variants); !open.empty())
+        return Fail("data/poetry/variant-forms.tsv decides no standard form for " + open);
 
     const fs::path dbPath = out / "newdata.db";
     if (!WriteImage(dbPath, content, &error)) return Fail(error);

@@ -47,6 +47,18 @@ void NameActions::registerList(QAbstractItemView* list, int nameColumn, NameMenu
     });
 }
 
+QString NameActions::rowTip(const QAbstractItemView* list, int row) const {
+    const QString tones = toneTip(list, row);
+    for (const Registered& r : m_lists) {
+        if (r.list != list || row < 0) continue;
+        // The text a list sets on the row itself (the poem of a poetry name) comes before the tones.
+        const QString own = list->model()->index(row, r.nameColumn).data(Qt::ToolTipRole).toString();
+        if (own.isEmpty()) return tones;
+        return tones.isEmpty() ? own : own + QLatin1Char('\n') + tones;
+    }
+    return tones;
+}
+
 QString NameActions::toneTip(const QAbstractItemView* list, int row) const {
     for (const Registered& r : m_lists) {
         if (r.list != list || row < 0) continue;
@@ -65,7 +77,7 @@ bool NameActions::eventFilter(QObject* watched, QEvent* event) {
     for (const Registered& r : m_lists) {
         if (!r.list || r.list->viewport() != watched) continue;
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = toneTip(r.list, r.list->indexAt(help->pos()).row());
+        const QString tip = rowTip(r.list, r.list->indexAt(help->pos()).row());
         if (tip.isEmpty()) QToolTip::hideText();
         else QToolTip::showText(help->globalPos(), tip, r.list->viewport());
         return true;
