@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     if (content.poems.empty()) return Fail("no poems could be read from " + poetry.string());
     if (const std::string open = UndecidedVariants(content.poems, variants); !open.empty())
         return Fail("data/poetry/variant-forms.tsv decides no standard form for " + open);
+    content.sources = BuildSourceIndex(content.poems);
 
     const fs::path dbPath = out / "newdata.db";
     if (!WriteImage(dbPath, content, &error)) return Fail(error);

@@ -2,6 +2,7 @@
 
 #include "core/chars/Dictionary.h"
 #include "core/chars/NameTones.h"
+#include "core/generation/ClassicalSources.h"
 #include "core/lists/NameSearch.h"
 #include "gui/app/MainWindow.h"
 #include "gui/divination/LookupService.h"
@@ -51,10 +52,18 @@ QString NameActions::rowTip(const QAbstractItemView* list, int row) const {
     const QString tones = toneTip(list, row);
     for (const Registered& r : m_lists) {
         if (r.list != list || row < 0) continue;
-        // The text a list sets on the row itself (the poem of a poetry name) comes before the tones.
-        const QString own = list->model()->index(row, r.nameColumn).data(Qt::ToolTipRole).toString();
-        if (own.isEmpty()) return tones;
-        return tones.isEmpty() ? own : own + QLatin1Char('\n') + tones;
+        // Where the name comes from, then its tones: the text the list set on the row (the poem of a
+        // poetry name), else the classical verses that hold its characters.
+        const QModelIndex cell = list->model()->index(row, r.nameColumn);
+        QString source = cell.data(Qt::ToolTipRole).toString();
+        const AppContext& context = m_window.context();
+        if (source.isEmpty() && context.database) {
+            const std::string name = cell.data().toString().toStdString();
+            const std::string surname = SurnameOfListedName(context.database, context.currentSurname, name);
+            source = QString::fromStdString(VerseSourcesTooltip(ClassicalSourcesOf(*context.database, name, surname)));
+        }
+        if (source.isEmpty()) return tones;
+        return tones.isEmpty() ? source : source + QLatin1Char('\n') + tones;
     }
     return tones;
 }

@@ -43,7 +43,8 @@ public:
 
     // The tooltip of a row of a registered list: "声调 3-2-2 仄平平", or "" when its name has no tones.
     QString toneTip(const QAbstractItemView* list, int row) const;
-    // The whole tooltip of a row: where its name comes from (the row's own text), then the tones.
+    // The whole tooltip of a row: where its name comes from (the row's own text, else the classical
+    // verses that hold its characters), then the tones.
     QString rowTip(const QAbstractItemView* list, int row) const;
 
 protected:
