@@ -44,7 +44,7 @@ TEST(PoemCorpus, ChoosesByPopularityAndConvertsToSimplified) {
     OpenccData opencc;
     ASSERT_TRUE(opencc.load(FindOpenccDir()));
     PoemTargets targets;
-    targets.tang = 3;
+    targets.rankedShi = 3;
     PoemSelectionStats stats;
     const auto poems = SelectPoems(dir.path(), opencc, targets, &stats);
 

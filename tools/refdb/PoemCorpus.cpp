@@ -502,24 +502,26 @@ std::vector<Poem> SelectPoems(const fs::path& pkg, const OpenccData& opencc, con
         for (auto& c : WholeCollection(f, "唐", "花间集")) poems.add(c, FirstClause(c.lines.front()));
     for (auto& c : WholeCollection(dist / "wudaishici/nantang/poetrys.json", "唐", "南唐二主词"))
         poems.add(c, FirstClause(c.lines.front()));
-    for (const auto& c : tang) {
-        if (poems.count("唐") >= targets.tang) break;
-        if (UsableRankedPoem(c)) poems.add(c);
-    }
 
-    // 宋: 宋词三百首 and 全宋词 by rank, then 全宋诗 by rank.
+    // 宋词: 宋词三百首, then 全宋词 by rank.
     int ci = 0;
-    for (auto& c : WholeCollection(dist / "songci/宋词三百首.json", "宋", "宋词三百首")) ci += poems.add(c) ? 1 : 0;
+    for (auto& c : WholeCollection(dist / "songci/宋词三百首.json", "宋", "宋词三百首")) poems.add(c);
     for (auto c : songCi) {
-        if (ci >= targets.songCi) break;
+        if (targets.songCi >= 0 && ci >= targets.songCi) break;
         if (c.lines.empty()) continue;
         c.title = c.title + "·" + FirstClause(c.lines.front());
         if (UsableRankedPoem(c) && poems.add(c)) ++ci;
     }
-    int shi = 0;
-    for (const auto& c : songShi.get()) {
-        if (shi >= targets.songShi) break;
-        if (UsableRankedPoem(c) && poems.add(c)) ++shi;
+
+    // 全唐诗 and 全宋诗 taken together, the best ranked first (唐 before 宋 among equals).
+    std::vector<Candidate> shi = std::move(tang);
+    const size_t tangCount = shi.size();
+    for (auto& c : songShi.get()) shi.push_back(std::move(c));
+    std::stable_sort(shi.begin(), shi.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    int rankedShi = 0;
+    for (const auto& c : shi) {
+        if (rankedShi >= targets.rankedShi) break;
+        if (UsableRankedPoem(c) && poems.add(c)) ++rankedShi;
     }
 
     // 元: short pieces (小令) of named authors, in the order of the collection.
@@ -533,7 +535,7 @@ std::vector<Poem> SelectPoems(const fs::path& pkg, const OpenccData& opencc, con
     // 清: 纳兰性德.
     for (auto& c : WholeCollection(dist / "nalanxingde/纳兰性德诗集.json", "清", "纳兰性德诗集")) poems.add(c);
 
-    if (stats) stats->rankedCandidates = static_cast<int>(tang.size() + songCi.size());
+    if (stats) stats->rankedCandidates = static_cast<int>(tangCount + songCi.size());
     return poems.take();
 }
 
