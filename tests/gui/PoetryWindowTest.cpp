@@ -159,3 +159,18 @@ TEST_F(PoetryWindowTest, APoetryNameTooltipShowsItsSourceThenItsTones) {
     QApplication::sendEvent(list->viewport(), &event);
     EXPECT_EQ(QToolTip::text(), expected);
 }
+
+TEST_F(PoetryWindowTest, TheResultListTakesTheFreeHeightAndGrowsWithTheWindow) {
+    m_poetry->titleList()->setCurrentItem(Row(m_poetry->titleList(), QStringLiteral("静夜思")));
+    m_poetry->resize(1080, 760);
+    m_poetry->show();
+    QApplication::processEvents();
+    ResultList* list = m_poetry->resultList();
+    const int rowHeight = list->fontMetrics().height() + 4;
+    EXPECT_GE(list->viewport()->height(), 10 * rowHeight) << "room for ten rows at the opening size";
+    const int before = list->height();
+    m_poetry->resize(1280, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(m_poetry->height(), 1000) << "the window can be enlarged";
+    EXPECT_GE(list->height(), before + 120) << "most of the added height goes to the list";
+}

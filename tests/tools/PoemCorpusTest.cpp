@@ -127,7 +127,7 @@ TEST(PoemCorpus, VariantsTakeTheirStandardFormAndSeveralCandidatesWaitForADecisi
     EXPECT_EQ(forms.fold(U'月'), U'月') << "a standard character stays";
     EXPECT_EQ(forms.foldText("甖"), "甖");
     const std::vector<Poem> poems{{"唐", "某", "题", "一甖酒", "全唐诗", 0}};
-    EXPECT_EQ(UndecidedVariants(poems, forms), "甖(罂䓨)");
+    EXPECT_EQ(UndecidedVariants(poems, forms), "甖(罂䳨)");
 
     const VariantForms decided(unihan, opencc, {{"甖", "罂"}});
     EXPECT_EQ(decided.foldText("一甖酒"), "一罂酒");

@@ -334,8 +334,13 @@ std::vector<Candidate> TangAnthology(const fs::path& file) {
     std::vector<Candidate> out;
     for (const json& piece : AnthologyPieces(file)) {
         Candidate c{"唐", piece.value("author", ""), piece.value("chapter", ""), "唐诗三百首", {}, 0};
-        for (const auto& line : piece.value("paragraphs", std::vector<std::string>{}))
-            if (!CollapseSpaces(line).empty()) c.lines.push_back(line);
+        // Some notes run over several lines ("(回乐", "一作：回乐", "）"): they go before the lines are cut.
+        std::string text;
+        for (const auto& line : piece.value("paragraphs", std::vector<std::string>{})) text += line + "\n";
+        text = WithoutNotes(text);
+        for (size_t from = 0, at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+            if (const std::string line = text.substr(from, at - from); !CollapseSpaces(line).empty())
+                c.lines.push_back(line);
         if (!c.lines.empty()) out.push_back(std::move(c));
     }
     return out;

@@ -14,15 +14,24 @@ bool Standard(const UnihanData& unihan, char32_t cp) {
     return e && e->tgh;
 }
 
-// The standard character a variant's counterpart stands for: itself, or its simplified form.
-char32_t StandardOf(const UnihanData& unihan, const OpenccData& opencc, char32_t cp) {
-    if (Standard(unihan, cp)) return cp;
+// OpenCC's simplified form of a character when that is a standard one, else 0.
+char32_t StandardSimplified(const UnihanData& unihan, const OpenccData& opencc, char32_t cp) {
     const auto& t2s = opencc.traditionalToSimplified();
-    if (auto it = t2s.find(seldora::EncodeUtf8(cp)); it != t2s.end() && !it->second.empty()) {
-        size_t pos = 0;
-        const char32_t simplified = seldora::DecodeUtf8(it->second.front(), pos);
-        if (Standard(unihan, simplified)) return simplified;
+    auto it = t2s.find(seldora::EncodeUtf8(cp));
+    if (it == t2s.end() || it->second.empty()) return 0;
+    size_t pos = 0;
+    const char32_t simplified = seldora::DecodeUtf8(it->second.front(), pos);
+    return Standard(unihan, simplified) ? simplified : 0;
+}
+
+// The standard character a variant's counterpart stands for: itself, or its simplified form. A standard
+// character that OpenCC still simplifies (甯 → 宁) gives that form, so that folded text stays simplified.
+char32_t StandardOf(const UnihanData& unihan, const OpenccData& opencc, char32_t cp) {
+    if (Standard(unihan, cp)) {
+        const char32_t simplified = StandardSimplified(unihan, opencc, cp);
+        return simplified ? simplified : cp;
     }
+    if (const char32_t simplified = StandardSimplified(unihan, opencc, cp)) return simplified;
     if (const UnihanEntry* e = unihan.find(cp))
         for (char32_t s : ParseCodePoints(e->simplifiedVariant))
             if (Standard(unihan, s)) return s;
