@@ -1,11 +1,12 @@
 // A classic run of 5000 attempts with scoring and storing, a combination run of 900 names with poem sources
 // stored beside them, the storing of name records alone, and the search of every high-score name of a
-// three-character name.
+// three-character name, and the classical sources of the best of those names.
 #include "core/app/EmbeddedData.h"
 #include "core/app/Files.h"
 #include "core/db/NameDatabase.h"
 #include "core/generation/BestNames.h"
 #include "core/generation/CharacterPairs.h"
+#include "core/generation/ClassicalSources.h"
 #include "core/generation/GenerationRun.h"
 #include "core/generation/PairingRun.h"
 #include "core/numerology/NumerologyTables.h"
@@ -41,15 +42,21 @@ private:
     NameDatabase m_db;
 };
 
+// A boy's three-character name after 李.
+GenerationSettings LiBoyThreeCharacters() {
+    GenerationSettings settings;
+    settings.surname = "李";
+    settings.shape = NameShape::Boy3;
+    settings.nameLength = "三字";
+    return settings;
+}
+
 void ClassicRun(benchmark::State& state) {
     BenchDatabase bench;
     NumerologyTables tables(bench.db());
     const CandidateJudge judge = CandidateJudgeFor(tables);
     Random random(1);
-    GenerationSettings settings;
-    settings.surname = "李";
-    settings.shape = NameShape::Boy3;
-    settings.nameLength = "三字";
+    const GenerationSettings settings = LiBoyThreeCharacters();
     for (auto _ : state) {
         state.PauseTiming();
         bench.db().execute("DELETE FROM 生成名字");
@@ -108,10 +115,7 @@ BENCHMARK(StoreNameRecords)->Unit(benchmark::kMillisecond);
 void BestNamesOfThreeCharacters(benchmark::State& state) {
     BenchDatabase bench;
     NumerologyTables tables(bench.db());
-    GenerationSettings settings;
-    settings.surname = "李";
-    settings.shape = NameShape::Boy3;
-    settings.nameLength = "三字";
+    const GenerationSettings settings = LiBoyThreeCharacters();
     uint64_t names = 0;
     for (auto _ : state) {
         BestNameSearch search(settings, tables, HighScoreMinimum("三字", false));
@@ -128,10 +132,7 @@ void BestNameRecordsOfThreeCharacters(benchmark::State& state) {
     BenchDatabase bench;
     NumerologyTables tables(bench.db());
     const CandidateJudge judge = CandidateJudgeFor(tables);
-    GenerationSettings settings;
-    settings.surname = "李";
-    settings.shape = NameShape::Boy3;
-    settings.nameLength = "三字";
+    const GenerationSettings settings = LiBoyThreeCharacters();
     BestNameSearch search(settings, tables, HighScoreMinimum("三字", false));
     search.run();
     const std::vector<BestName> found = search.results();
@@ -139,5 +140,24 @@ void BestNameRecordsOfThreeCharacters(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * found.size()));
 }
 BENCHMARK(BestNameRecordsOfThreeCharacters)->Unit(benchmark::kMillisecond);
+
+// The classical sources of the 10,000 best-scored three-character names of 李 (boy), as a list's tooltips
+// and the score report ask for them one name at a time; "per_name" is the figure to watch.
+void ClassicalSourcesOfBestNames(benchmark::State& state) {
+    BenchDatabase bench;
+    NumerologyTables tables(bench.db());
+    const GenerationSettings settings = LiBoyThreeCharacters();
+    BestNameSearch search(settings, tables, HighScoreMinimum("三字", false));
+    search.run();
+    std::vector<BestName> names = search.results();
+    if (names.size() > 10000) names.resize(10000);
+    for (auto _ : state)
+        for (const BestName& n : names) benchmark::DoNotOptimize(ClassicalSourcesOf(bench.db(), n.fullName, "李"));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * names.size()));
+    // Seconds a name ("1.2m" is 1.2 ms).
+    state.counters["per_name"] = benchmark::Counter(static_cast<double>(state.iterations() * names.size()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ClassicalSourcesOfBestNames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

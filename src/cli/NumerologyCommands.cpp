@@ -7,6 +7,7 @@
 #include "core/db/NameDatabase.h"
 #include "core/generation/BadNameGuard.h"
 #include "core/generation/NameOrigins.h"
+#include "core/generation/ClassicalSources.h"
 #include "core/numerology/LuckLevel.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumberElement.h"
@@ -88,8 +89,9 @@ int Report(CliContext& ctx) {
     NameDatabase& db = ctx.database();
     const NumerologyTables tables(db);
     const std::string origin = SurnameOrigin(db, surname);
-    // A poetry name ends its report with the clauses its characters were chosen from, as in the window.
-    const std::string clauses = NameOriginSection(NameOriginsOf(db, name));
+    // The report ends with where the name comes from: a poetry name's own clauses, else its classical
+    // sources, as in the window.
+    const std::string clauses = NameSourceSection(db, name, surname);
     const WrittenScoreReport written =
         WriteScoreReport(tables, ctx.dataDir(), name, surname, origin, clauses);
     if (!written.written) throw CliError{"无法写入评分报告：" + ctx.dataDir().string()};
@@ -122,6 +124,28 @@ int Guard(CliContext& ctx) {
     });
 }
 
+int Source(CliContext& ctx) {
+    const auto names = ctx.inputs();
+    if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli source 李明月 --surname 李"};
+    return ctx.answerEach(names, [&](const std::string& input) {
+        const std::string name = RemoveSpaces(input);
+        bool chinese = !name.empty();
+        ForEachCodePoint(name, [&chinese](char32_t cp) { chinese = chinese && IsHanCodePoint(cp); });
+        if (!chinese) throw CliError{"名字只能填写汉字：" + name};
+        const std::string surname = SurnameFor(ctx, name);
+        const size_t given = Utf8Length(name) - Utf8Length(surname);
+        if (given < 1 || given > 3) throw CliError{"名字须有一到三个字在姓氏之后：" + name};
+        nlohmann::json list = nlohmann::json::array();
+        std::string plain = name;
+        for (const VerseSource& s : ClassicalSourcesOf(ctx.database(), name, surname)) {
+            list.push_back({{"dynasty", s.dynasty}, {"poet", s.poet}, {"title", s.title}, {"line", s.line},
+                            {"marks", s.marks}});
+            plain += "\t" + s.dynasty + "·" + s.poet + "《" + s.title + "》“" + s.line + "”";
+        }
+        ctx.print({{"name", name}, {"surname", surname}, {"sources", list}}, plain);
+    });
+}
+
 int Tones(CliContext& ctx) {
     const auto names = ctx.inputs();
     if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli tones 李明华"};
@@ -148,6 +172,10 @@ void AddNumerologyCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"guard"},
                         "guard NAME... | -  [--surname 欧阳]   what the bad-name guard holds against full names",
                         Guard,
+                        {"--surname"}});
+    commands.push_back({{"source"},
+                        "source NAME... | -  [--surname 欧阳]  the classical verses that hold a name's characters",
+                        Source,
                         {"--surname"}});
 }
 

@@ -39,7 +39,8 @@ int Combine(CliContext& ctx) {
 }
 
 int PoetryNames(CliContext& ctx) {
-    const std::string characters = ExtractChineseCharacters(ctx.option("--chars").value_or(""));
+    // As in the poetry window, a character given twice counts once.
+    const std::string characters = DistinctCharacters(ExtractChineseCharacters(ctx.option("--chars").value_or("")));
     if (characters.empty()) throw CliError{"您没有选择诗词！"};
     return RunPairs(ctx, characters, GenerationMode::Poetry);
 }

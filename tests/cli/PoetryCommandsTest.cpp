@@ -60,6 +60,9 @@ TEST_F(PoetryCommandsTest, PoetryNamesPairTheChosenCharacters) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(Column(run, "name"), (std::vector<std::string>{"李明明", "李明月", "李月明", "李月月"}));
     EXPECT_EQ(run.objects().at(0)["mode"], "诗词");
+    // As in the poetry window, a character given twice counts once.
+    EXPECT_EQ(Column(Run({"--json", "poetry-names", "--surname", "李", "--chars", "明月明月"}), "name"),
+              (std::vector<std::string>{"李明明", "李明月", "李月明", "李月月"}));
 }
 
 TEST_F(PoetryCommandsTest, TheReportOfAPoetryNameQuotesTheClausesItsCharactersCameFrom) {
@@ -104,7 +107,8 @@ TEST_F(PoetryCommandsTest, PoemsListPoetsTitlesAndOnePoemWithItsClauses) {
     EXPECT_EQ(poem["dynasty"], "唐");
     EXPECT_EQ(poem["poet"], "李白");
     EXPECT_EQ(poem["title"], "静夜思");
-    EXPECT_EQ(poem["clauses"].size(), 4u);
+    // The text of 唐诗三百首, the one every reader knows.
+    EXPECT_EQ(poem["clauses"], nlohmann::json({"床前明月光", "疑是地上霜", "举头望明月", "低头思故乡"}));
     // The title fallback: a title that begins with the text, a poet that contains the other.
     EXPECT_EQ(Run({"--json", "poems", "--poet", "白", "--title", "静夜"}).objects().at(0)["title"], "静夜思");
 }

@@ -133,7 +133,7 @@ TEST_F(CombinationAndPoetryTest, PoetryWindowLeadsFromDynastyToTheCharactersOfAP
     EXPECT_TRUE(poetry->windowTitle().endsWith(QStringLiteral("                       李白")));
     poetry->titleList()->setCurrentItem(Row(poetry->titleList(), QStringLiteral("静夜思")));
     EXPECT_TRUE(poetry->characterPanel()->isVisible());
-    // Two lines of two clauses: four rows of five boxes (the package's text: 床前看月光，疑是地上霜 …).
+    // Two lines of two clauses: four rows of five boxes (床前明月光，疑是地上霜 …).
     ASSERT_EQ(poetry->characterBoxes().size(), 20u);
     std::set<QWidget*> rows;
     for (QCheckBox* box : poetry->characterBoxes())
@@ -165,7 +165,7 @@ TEST_F(CombinationAndPoetryTest, PoetryRunGoesOnWhileTheWindowIsClosedAndNamesRe
 
     poetry->poetList()->setCurrentItem(Row(poetry->poetList(), QStringLiteral("李白")));
     poetry->titleList()->setCurrentItem(Row(poetry->titleList(), QStringLiteral("静夜思")));
-    poetry->characterBoxes()[3]->click(); // 月 of 床前看月光
+    poetry->characterBoxes()[3]->click(); // 月 of 床前明月光
     poetry->characterBoxes()[9]->click(); // 霜 of 疑是地上霜
     poetry->confirmSelection();
     ASSERT_EQ(poetry->chosenCharacters()->toPlainText(), QStringLiteral("月霜"));
@@ -181,7 +181,7 @@ TEST_F(CombinationAndPoetryTest, PoetryRunGoesOnWhileTheWindowIsClosedAndNamesRe
     EXPECT_EQ(poetry->generateButton()->text(), QStringLiteral("7、生成名字"));
     EXPECT_EQ(poetry->progressBar()->value(), 4);
     EXPECT_EQ(poetry->resultList()->topLevelItem(1)->toolTip(1),
-              QStringLiteral("月：《静夜思》李白 · 床前看月光\n霜：《静夜思》李白 · 疑是地上霜"));
+              QStringLiteral("月：《静夜思》李白 · 床前明月光\n霜：《静夜思》李白 · 疑是地上霜"));
     EXPECT_EQ(m_session->context().database->namesOfSurname("李", "诗词").size(), 4u);
     EXPECT_TRUE(m_session->context().workerStop);
     // The window comes back with its rows.

@@ -1,4 +1,4 @@
-// Resting the mouse on a name in a list shows the tones of the name.
+// Resting the mouse on a name in a list shows where the name comes from and its tones.
 #include "GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/Session.h"
@@ -46,5 +46,8 @@ TEST_F(ToneTipTest, EveryRegisteredListShowsTheTonesOfTheNameUnderTheMouse) {
     const QPoint at = list->visualRect(list->model()->index(0, 1)).center();
     QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &event);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("声调 3-2-2 仄平平"));
+    // The classical verses of the name come first, the tones last.
+    EXPECT_EQ(QToolTip::text(), actions->rowTip(list, 0));
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("出处：“"))) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().endsWith(QStringLiteral("\n声调 3-2-2 仄平平")));
 }

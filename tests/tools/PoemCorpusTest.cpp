@@ -1,7 +1,8 @@
 // The choice of poems on a tiny stand-in for the chinese-poetry package: popularity order, the filters,
-// one poem per poet and title, simplified text.
+// one poem per poet and title and one per text, simplified text with its variants in standard form.
 #include "tools/refdb/PoemCorpus.h"
 #include "support/TempDir.h"
+#include "tools/refdb/VariantForms.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(PoemCorpus, ChoosesByPopularityAndConvertsToSimplified) {
     OpenccData opencc;
     ASSERT_TRUE(opencc.load(FindOpenccDir()));
     PoemTargets targets;
-    targets.tang = 3;
+    targets.rankedShi = 3;
     PoemSelectionStats stats;
     const auto poems = SelectPoems(dir.path(), opencc, targets, &stats);
 
@@ -101,4 +102,77 @@ TEST(PoemCorpus, TitleHelpers) {
     EXPECT_EQ(FirstClause("“问君”能有几多愁"), "问君");
     EXPECT_EQ(FirstClause(""), "");
     EXPECT_EQ(CollapseSpaces("  夏日十二首  其六 "), "夏日十二首 其六");
+}
+
+namespace {
+
+// Unihan lines: 緜 the same as 綿 (simplified 绵, a standard character), 劒 the same as 劍 (剑), and 甖
+// with two standard candidates.
+const char* kVariantLines = "U+7EF5\tkTGH\t2013:3301\nU+5251\tkTGH\t2013:1800\nU+7F42\tkTGH\t2013:6000\n"
+                            "U+4CE8\tkTGH\t2013:7000\nU+6708\tkTGH\t2013:0100\n"
+                            "U+7DDC\tkSemanticVariant\tU+7DBF<kMatthews\n"
+                            "U+5292\tkSemanticVariant\tU+528D<kMatthews\n"
+                            "U+7516\tkSemanticVariant\tU+7F42<kMatthews U+4CE8<kMatthews\n"
+                            "U+6708\tkZVariant\tU+2F8D3\n";
+
+} // namespace
+
+TEST(PoemCorpus, VariantsTakeTheirStandardFormAndSeveralCandidatesWaitForADecision) {
+    OpenccData opencc;
+    ASSERT_TRUE(opencc.load(FindOpenccDir()));
+    UnihanData unihan;
+    unihan.addText(kVariantLines);
+    const VariantForms forms(unihan, opencc, {});
+    EXPECT_EQ(forms.foldText("緜緜思远道，劒阁峥嵘"), "绵绵思远道，剑阁峥嵘");
+    EXPECT_EQ(forms.fold(U'月'), U'月') << "a standard character stays";
+    EXPECT_EQ(forms.foldText("甖"), "甖");
+    const std::vector<Poem> poems{{"唐", "某", "题", "一甖酒", "全唐诗", 0}};
+    EXPECT_EQ(UndecidedVariants(poems, forms), "甖(罂䳨)");
+
+    const VariantForms decided(unihan, opencc, {{"甖", "罂"}});
+    EXPECT_EQ(decided.foldText("一甖酒"), "一罂酒");
+    EXPECT_EQ(UndecidedVariants(poems, decided), "");
+}
+
+TEST(PoemCorpus, TheAnthologyTextWinsAndEachPoemIsStoredOnce) {
+    seldora::test::TempDir dir;
+    using seldora::test::WriteText;
+    WriteText(dir / "dist/mengxue/tangshisanbaishou.json", R"json({"title":"唐詩三百首","content":[
+ {"type":"五言絕句","content":[
+  {"chapter":"靜夜思","subchapter":null,"author":"李白","paragraphs":["床前明月光，疑是地上霜，","舉頭望明月，低頭思故鄉。"]},
+  {"chapter":"怨情","subchapter":null,"author":"李白","paragraphs":["美人卷珠簾，深坐顰蛾眉。(顰 一作：蹙)","但見淚痕溼，不知心恨誰。"]}
+ ]}]})json");
+    WriteText(dir / "dist/quantangshi/唐诗三百首.json", R"([
+ {"author":"李白","title":"靜夜思","paragraphs":["床前看月光，疑是地上霜。","舉頭望山月，低頭思故鄉。"]}
+])");
+    WriteText(dir / "dist/quantangshi/poet.tang.0.json", R"([
+ {"author":"李白","title":"將進酒","paragraphs":["君不見黃河之水天上來，奔流到海不復回。","烹羊宰牛且爲樂，會須一飲三百杯。"]},
+ {"author":"李白","title":"鼓吹曲辭 將進酒","paragraphs":["君不見黃河之水天上來，奔流到海不復回。","烹羊宰牛且爲樂，會須一飲三百盃。"]},
+ {"author":"杜甫","title":"畫鷹","paragraphs":["素練風霜起，蒼鷹畫作殊。","\uFFFD身思狡兔，側目似愁胡。"]},
+ {"author":"戴復古","title":"少算","paragraphs":["一\uE01C二三四，五六七八九。","天地玄黃色，宇宙洪荒時。"]},
+ {"author":"王維","title":"送別","paragraphs":["山中相送罷，日暮掩柴扉。","春草年年綠，王孫歸不歸。"]},
+ {"author":"王維","title":"送友","paragraphs":["山中相送罷，日暮掩柴扉。","春草年年綠，王孫歸不歸。"]},
+ {"author":"王維","title":"相思","paragraphs":["紅豆生南國，春來發幾枝。","願君多采擷，此物最相思。"]}
+])");
+    WriteText(dir / "dist/rank/poet/poet.tang.rank.0.json", "[]");
+    OpenccData opencc;
+    ASSERT_TRUE(opencc.load(FindOpenccDir()));
+    UnihanData unihan;
+    unihan.addText(kVariantLines);
+    PoemSelectionStats stats;
+    const auto poems = FoldedDistinctPoems(SelectPoems(dir.path(), opencc, {}, &stats), VariantForms(unihan, opencc, {}),
+                                           &stats);
+    std::vector<std::string> keys;
+    for (const auto& p : poems) keys.push_back(p.poet + " " + p.title);
+    // The anthology's 静夜思 and its note-free 怨情; the other edition's 静夜思, the second 将进酒 (one
+    // character apart), the same text again under another title and the damaged poems are left out.
+    EXPECT_EQ(keys, (std::vector<std::string>{"李白 静夜思", "李白 怨情", "李白 将进酒", "王维 送别", "王维 相思"}));
+    ASSERT_GE(poems.size(), 2u);
+    EXPECT_EQ(poems[0].text, "床前明月光，疑是地上霜，\r\n举头望明月，低头思故乡。");
+    EXPECT_EQ(poems[1].text, "美人卷珠帘，深坐颦蛾眉。\r\n但见泪痕湿，不知心恨谁。");
+    EXPECT_EQ(stats.duplicates, 2);
+    for (const auto& p : poems) {
+        EXPECT_EQ(p.text.find("\uFFFD"), std::string::npos);
+        EXPECT_EQ(p.text.find("\uE01C"), std::string::npos);
+    }
 }

@@ -61,7 +61,7 @@ TEST_F(ReferenceImage, DictionaryHasEveryUnifiedIdeographAndFullRowsForGb2312) {
 
 TEST_F(ReferenceImage, PoemsAreSimplifiedAndFiledUnderTheWindowsDynasties) {
     const auto poems = s_db->query("SELECT 朝代, 诗人, 诗名, 诗句 FROM 诗词");
-    EXPECT_GE(poems.rowCount(), 13000u);
+    EXPECT_GE(poems.rowCount(), 75000u);
     refdb::OpenccData opencc;
     ASSERT_TRUE(opencc.load(refdb::FindOpenccDir()));
     // A character is traditional when OpenCC turns it into others and never keeps it (徵 and 乾 stay in
@@ -96,8 +96,9 @@ TEST_F(ReferenceImage, EveryDynastyThePackageHasMaterialForHasPoems) {
     // The package has nothing of its own for these: their buttons say so.
     for (const char* dynasty : {"隋", "辽", "金", "现当代", "不详"}) EXPECT_EQ(count[dynasty], 0) << dynasty;
     EXPECT_EQ(s_db->query("SELECT DISTINCT 朝代 FROM 诗词 WHERE 诗人 = '曹操'").field(0, size_t{0}), "魏晋");
-    // The editors' notes of the prose anthology are gone.
-    EXPECT_EQ(s_db->query("SELECT count(*) FROM 诗词 WHERE 诗句 LIKE '%一作%'").field(0, size_t{0}), "0");
+    // The editors' notes ("一作：…") are gone, those that run over several lines of 唐诗三百首 too; a poem's
+    // own words "一作" (once served as) stay.
+    EXPECT_EQ(s_db->query("SELECT count(*) FROM 诗词 WHERE 诗句 LIKE '%一作：%'").field(0, size_t{0}), "0");
 }
 
 TEST_F(ReferenceImage, SurnameIndexPageListsTheTableInOrder) {

@@ -129,6 +129,7 @@ std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSou
       << content.surnames.size() << ", N81 " << content.n81.size() << ", SC " << content.sc.size() << "\n";
     r << "Image: " << imageBytes << " bytes\n\nPoems per dynasty\n";
     for (const auto& [dynasty, n] : poems.perDynasty) r << "  " << dynasty << ": " << n << "\n";
+    r << "Poems left out as another edition of an earlier one: " << poems.duplicates << "\n";
     r << "Poems per source\n";
     for (const auto& [source, n] : poems.perSource) r << "  " << source << ": " << n << "\n";
     return r.str();

@@ -40,7 +40,7 @@ bool WriteImage(const std::filesystem::path& dbPath, const ImageContent& c, std:
         if (error) *error = "schema: " + db.lastError();
         return false;
     }
-    std::vector<std::vector<SqlValue>> n81, sc, dict, surnames, poems;
+    std::vector<std::vector<SqlValue>> n81, sc, dict, surnames, poems, places, poemOrder;
     for (const auto& r : c.n81) n81.push_back({r.num, r.yy, r.jx, r.as, r.content});
     for (const auto& r : c.sc)
         sc.push_back({r.title, r.yy, r.jx, r.content, r.jcy, r.jx1, r.cgy, r.jx2, r.rjgx, r.jx3, r.xg});
@@ -53,13 +53,18 @@ bool WriteImage(const std::filesystem::path& dbPath, const ImageContent& c, std:
         const Poem& p = c.poems[i];
         poems.push_back({static_cast<int64_t>(i + 1), p.dynasty, p.poet, p.title, p.text});
     }
+    for (const auto& [character, bytes] : c.sources.places) places.push_back({character, bytes});
+    for (size_t i = 0; i < c.sources.poemOrder.size(); ++i)
+        poemOrder.push_back({static_cast<int64_t>(i), c.sources.poemOrder[i]});
     seldora::SqliteTransaction transaction(db);
     // 内容 is bytes: the blob goes in as a BLOB so that it reads back unchanged.
     bool ok = InsertAll(db, "INSERT INTO N81(num,yy,jx,\"as\",content) VALUES (?,?,?,?,?)", n81, error) &&
               InsertAll(db, "INSERT INTO SC VALUES (?,?,?,?,?,?,?,?,?,?,?)", sc, error) &&
               InsertAll(db, "INSERT INTO 字典 VALUES (?,?,?,?,?,?,?,?,?)", dict, error) &&
               InsertAll(db, "INSERT INTO 姓氏起源(姓氏,内容,ID) VALUES (?,CAST(? AS BLOB),?)", surnames, error) &&
-              InsertAll(db, "INSERT INTO 诗词(ID,朝代,诗人,诗名,诗句) VALUES (?,?,?,?,?)", poems, error);
+              InsertAll(db, "INSERT INTO 诗词(ID,朝代,诗人,诗名,诗句) VALUES (?,?,?,?,?)", poems, error) &&
+              InsertAll(db, "INSERT INTO 出处索引(字,位置) VALUES (?,CAST(? AS BLOB))", places, error) &&
+              InsertAll(db, "INSERT INTO 出处诗序(序,诗) VALUES (?,?)", poemOrder, error);
     if (!ok || !transaction.commit()) {
         if (error && error->empty()) *error = db.lastError();
         return false;

@@ -3,6 +3,7 @@
 #include "tools/refdb/ContentTables.h"
 #include "tools/refdb/DictionaryRows.h"
 #include "tools/refdb/PoemCorpus.h"
+#include "tools/refdb/SourceIndex.h"
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@ struct ImageContent {
     std::vector<DictionaryRow> dictionary;
     std::vector<SurnameOriginRow> surnames;
     std::vector<Poem> poems;
+    SourceIndex sources; // of `poems`
 };
 
 // Creates `dbPath` afresh; false with a message on failure. The same content gives the same bytes.

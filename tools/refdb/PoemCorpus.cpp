@@ -2,12 +2,14 @@
 
 #include "core/app/Files.h"
 #include "core/text/Utf8.h"
+#include "tools/refdb/VariantForms.h"
 
 #include <algorithm>
 #include <future>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <unordered_set>
 
 namespace refdb {
 
@@ -230,6 +232,17 @@ std::string NormalTitle(const std::string& title) {
     return t;
 }
 
+// The replacement character and private-use code points stand where the corpus lost a character: such a
+// text cannot be shown or read as it was written.
+bool HasUnreadableCharacter(const std::string& text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t cp = seldora::DecodeUtf8(text, pos);
+        if (cp == 0xFFFD || (cp >= 0xE000 && cp <= 0xF8FF) || cp >= 0xF0000) return true;
+    }
+    return false;
+}
+
 class Collector {
 public:
     Collector(const OpenccData& opencc, PoemSelectionStats* stats) : m_opencc(opencc), m_stats(stats) {}
@@ -239,6 +252,8 @@ public:
         if (c.lines.empty()) return false;
         Poem p;
         p.dynasty = c.dynasty;
+        p.source = c.source.substr(0, c.source.find('/'));
+        p.popularity = c.score;
         p.poet = CollapseSpaces(m_opencc.toSimplified(c.poet));
         p.title = NormalTitle(m_opencc.toSimplified(c.title));
         if (p.poet.empty() || p.title.empty()) return false;
@@ -251,6 +266,8 @@ public:
             if (i) p.text += "\r\n";
             p.text += m_opencc.toSimplified(CollapseSpaces(WithoutNotes(c.lines[i])));
         }
+        if (HasUnreadableCharacter(p.text) || HasUnreadableCharacter(p.poet) || HasUnreadableCharacter(p.title))
+            return false;
         m_keys.insert({p.poet, p.title});
         if (m_stats) {
             ++m_stats->perDynasty[p.dynasty];
@@ -296,29 +313,55 @@ std::string ProseAuthor(const std::string& author, const std::string& source) {
     return book.empty() ? name : book;
 }
 
+// The pieces of a mengxue anthology, filed by volume: {"content": [{"content": [piece, …]}, …]}.
+std::vector<json> AnthologyPieces(const fs::path& file) {
+    std::vector<json> pieces;
+    auto bytes = seldora::ReadFileBytes(file);
+    if (!bytes) return pieces;
+    const json doc = json::parse(*bytes, nullptr, false);
+    if (!doc.is_object() || !doc.contains("content") || !doc["content"].is_array()) return pieces;
+    for (const auto& volume : doc["content"]) {
+        if (!volume.is_object() || !volume.contains("content") || !volume["content"].is_array()) continue;
+        for (const auto& piece : volume["content"])
+            if (piece.is_object()) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// The mengxue edition of 唐诗三百首: the text every reader knows (床前明月光), its editors' notes in
+// brackets ("(顰 一作：蹙)") taken out later with the other notes.
+std::vector<Candidate> TangAnthology(const fs::path& file) {
+    std::vector<Candidate> out;
+    for (const json& piece : AnthologyPieces(file)) {
+        Candidate c{"唐", piece.value("author", ""), piece.value("chapter", ""), "唐诗三百首", {}, 0};
+        // Some notes run over several lines ("(回乐", "一作：回乐", "）"): they go before the lines are cut.
+        std::string text;
+        for (const auto& line : piece.value("paragraphs", std::vector<std::string>{})) text += line + "\n";
+        text = WithoutNotes(text);
+        for (size_t from = 0, at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+            if (const std::string line = text.substr(from, at - from); !CollapseSpaces(line).empty())
+                c.lines.push_back(line);
+        if (!c.lines.empty()) out.push_back(std::move(c));
+    }
+    return out;
+}
+
 std::vector<Candidate> ProseAnthology(const fs::path& file) {
     std::vector<Candidate> out;
-    auto bytes = seldora::ReadFileBytes(file);
-    if (!bytes) return out;
-    const json doc = json::parse(*bytes, nullptr, false);
-    if (!doc.is_object() || !doc.contains("content")) return out;
-    for (const auto& volume : doc["content"]) {
-        if (!volume.contains("content")) continue;
-        for (const auto& piece : volume["content"]) {
-            const std::string author = piece.value("author", "");
-            const auto dynasty = ProseDynasty(author.substr(0, author.find("：")));
-            if (!dynasty) continue;
-            Candidate c{*dynasty, ProseAuthor(author, piece.value("source", "")), piece.value("chapter", ""),
-                        "古文观止", {}, 0};
-            for (const auto& line : piece.value("paragraphs", std::vector<std::string>{})) {
-                if (Damaged(WithoutNotes(line))) {
-                    c.lines.clear();
-                    break;
-                }
-                if (!CollapseSpaces(line).empty()) c.lines.push_back(line);
+    for (const json& piece : AnthologyPieces(file)) {
+        const std::string author = piece.value("author", "");
+        const auto dynasty = ProseDynasty(author.substr(0, author.find("：")));
+        if (!dynasty) continue;
+        Candidate c{*dynasty, ProseAuthor(author, piece.value("source", "")), piece.value("chapter", ""),
+                    "古文观止", {}, 0};
+        for (const auto& line : piece.value("paragraphs", std::vector<std::string>{})) {
+            if (Damaged(WithoutNotes(line))) {
+                c.lines.clear();
+                break;
             }
-            if (!c.lines.empty()) out.push_back(std::move(c));
+            if (!CollapseSpaces(line).empty()) c.lines.push_back(line);
         }
+        if (!c.lines.empty()) out.push_back(std::move(c));
     }
     return out;
 }
@@ -341,6 +384,57 @@ std::string FirstClause(const std::string& line) {
             continue;
         }
         out.append(line, start, pos - start);
+    }
+    return out;
+}
+
+std::string HanSequence(const std::string& text) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t start = pos;
+        if (seldora::IsHanCodePoint(seldora::DecodeUtf8(text, pos))) out.append(text, start, pos - start);
+    }
+    return out;
+}
+
+namespace {
+
+bool SameReadingOfOnePoem(const std::u32string& a, const std::u32string& b) {
+    if (a.size() != b.size()) return false;
+    size_t differ = 0;
+    const size_t allowed = std::max<size_t>(2, a.size() / 20);
+    for (size_t i = 0; i < a.size() && differ <= allowed; ++i) differ += a[i] != b[i];
+    return differ <= allowed;
+}
+
+} // namespace
+
+std::vector<Poem> FoldedDistinctPoems(std::vector<Poem> poems, const VariantForms& forms, PoemSelectionStats* stats) {
+    std::vector<Poem> out;
+    out.reserve(poems.size());
+    std::unordered_set<std::string> seen;
+    // A poet's poem found again under another title (将进酒 / 鼓吹曲辞 将进酒) often reads a word or two
+    // differently (樽 / 尊): the same length with at most one character in twenty changed is the same poem.
+    std::map<std::pair<std::string, size_t>, std::vector<std::u32string>> byPoet;
+    for (Poem& p : poems) {
+        p.text = forms.foldText(p.text);
+        const std::string han = HanSequence(p.text);
+        std::u32string codes;
+        seldora::ForEachCodePoint(han, [&codes](char32_t cp) { codes += cp; });
+        auto& kin = byPoet[{p.poet, codes.size()}];
+        const bool again = !seen.insert(han).second ||
+                           std::any_of(kin.begin(), kin.end(),
+                                       [&codes](const std::u32string& k) { return SameReadingOfOnePoem(k, codes); });
+        if (again) {
+            if (stats) {
+                ++stats->duplicates;
+                --stats->perDynasty[p.dynasty];
+            }
+            continue;
+        }
+        kin.push_back(std::move(codes));
+        out.push_back(std::move(p));
     }
     return out;
 }
@@ -392,8 +486,18 @@ std::vector<Poem> SelectPoems(const fs::path& pkg, const OpenccData& opencc, con
     // poems of those dynasties are many).
     for (auto& c : ProseAnthology(dist / "mengxue/guwenguanzhi.json")) poems.add(c);
 
-    // 唐: 唐诗三百首, the lyrics of the Five Dynasties (花间集, 南唐二主词), then 全唐诗 by rank.
-    for (auto& c : WholeCollection(dist / "quantangshi/唐诗三百首.json", "唐", "唐诗三百首")) poems.add(c);
+    // 唐: 唐诗三百首 (the mengxue edition first: where the two editions differ, its text is the known one),
+    // the lyrics of the Five Dynasties (花间集, 南唐二主词), then 全唐诗 by rank.
+    // The anthology's poems keep the popularity that 全唐诗 records for the same poet and title.
+    auto tang = tangShi.get();
+    std::map<std::pair<std::string, std::string>, double> tangRanks;
+    for (const auto& c : tang) tangRanks.try_emplace({c.poet, c.title}, c.score);
+    auto ranked = [&tangRanks](Candidate c) {
+        if (auto it = tangRanks.find({c.poet, c.title}); it != tangRanks.end()) c.score = it->second;
+        return c;
+    };
+    for (auto& c : TangAnthology(dist / "mengxue/tangshisanbaishou.json")) poems.add(ranked(c));
+    for (auto& c : WholeCollection(dist / "quantangshi/唐诗三百首.json", "唐", "唐诗三百首")) poems.add(ranked(c));
     std::vector<fs::path> huajian;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(dist / "wudaishici/huajianji", ec))
@@ -403,25 +507,26 @@ std::vector<Poem> SelectPoems(const fs::path& pkg, const OpenccData& opencc, con
         for (auto& c : WholeCollection(f, "唐", "花间集")) poems.add(c, FirstClause(c.lines.front()));
     for (auto& c : WholeCollection(dist / "wudaishici/nantang/poetrys.json", "唐", "南唐二主词"))
         poems.add(c, FirstClause(c.lines.front()));
-    auto tang = tangShi.get();
-    for (const auto& c : tang) {
-        if (poems.count("唐") >= targets.tang) break;
-        if (UsableRankedPoem(c)) poems.add(c);
-    }
 
-    // 宋: 宋词三百首 and 全宋词 by rank, then 全宋诗 by rank.
+    // 宋词: 宋词三百首, then 全宋词 by rank.
     int ci = 0;
-    for (auto& c : WholeCollection(dist / "songci/宋词三百首.json", "宋", "宋词三百首")) ci += poems.add(c) ? 1 : 0;
+    for (auto& c : WholeCollection(dist / "songci/宋词三百首.json", "宋", "宋词三百首")) poems.add(c);
     for (auto c : songCi) {
-        if (ci >= targets.songCi) break;
+        if (targets.songCi >= 0 && ci >= targets.songCi) break;
         if (c.lines.empty()) continue;
         c.title = c.title + "·" + FirstClause(c.lines.front());
         if (UsableRankedPoem(c) && poems.add(c)) ++ci;
     }
-    int shi = 0;
-    for (const auto& c : songShi.get()) {
-        if (shi >= targets.songShi) break;
-        if (UsableRankedPoem(c) && poems.add(c)) ++shi;
+
+    // 全唐诗 and 全宋诗 taken together, the best ranked first (唐 before 宋 among equals).
+    std::vector<Candidate> shi = std::move(tang);
+    const size_t tangCount = shi.size();
+    for (auto& c : songShi.get()) shi.push_back(std::move(c));
+    std::stable_sort(shi.begin(), shi.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    int rankedShi = 0;
+    for (const auto& c : shi) {
+        if (rankedShi >= targets.rankedShi) break;
+        if (UsableRankedPoem(c) && poems.add(c)) ++rankedShi;
     }
 
     // 元: short pieces (小令) of named authors, in the order of the collection.
@@ -435,7 +540,7 @@ std::vector<Poem> SelectPoems(const fs::path& pkg, const OpenccData& opencc, con
     // 清: 纳兰性德.
     for (auto& c : WholeCollection(dist / "nalanxingde/纳兰性德诗集.json", "清", "纳兰性德诗集")) poems.add(c);
 
-    if (stats) stats->rankedCandidates = static_cast<int>(tang.size() + songCi.size());
+    if (stats) stats->rankedCandidates = static_cast<int>(tangCount + songCi.size());
     return poems.take();
 }
 

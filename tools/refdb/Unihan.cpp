@@ -26,6 +26,8 @@ std::string* FieldSlot(UnihanEntry& e, std::string_view key) {
     if (key == "kTraditionalVariant") return &e.traditionalVariant;
     if (key == "kSimplifiedVariant") return &e.simplifiedVariant;
     if (key == "kCompatibilityVariant") return &e.compatibilityVariant;
+    if (key == "kSemanticVariant") return &e.semanticVariant;
+    if (key == "kZVariant") return &e.zVariant;
     return nullptr;
 }
 

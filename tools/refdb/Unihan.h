@@ -21,6 +21,8 @@ struct UnihanEntry {
     std::string traditionalVariant; // kTraditionalVariant: "U+5F35"
     std::string simplifiedVariant;  // kSimplifiedVariant
     std::string compatibilityVariant; // kCompatibilityVariant: a compatibility ideograph's own character
+    std::string semanticVariant;    // kSemanticVariant: "U+528D<kMatthews"
+    std::string zVariant;           // kZVariant
     bool gb0 = false;               // kGB0: in GB 2312
     bool gb1 = false;               // kGB1: in GB 12345, the traditional counterpart of GB 2312
     bool tgh = false;               // kTGH: in the 2013 table of general standard characters (8,105)

@@ -13,6 +13,7 @@
 #include "tools/refdb/PoemCorpus.h"
 #include "tools/refdb/ReportNoteFiles.h"
 #include "tools/refdb/SurnameIndexPage.h"
+#include "tools/refdb/VariantForms.h"
 #include "tools/refdb/WubiCodes.h"
 #include "tools/refdb/YearFortuneFile.h"
 
@@ -110,8 +111,12 @@ int main(int argc, char** argv) {
         BuildDictionaryRows(facts, radicals,
                             DictionaryTexts(ReadRecordFolder(data / "dictionary"),
                                             ReadTableFile(data / "dictionary/english-glosses.tsv")));
-    content.poems = poems.get();
+    const VariantForms variants(unihan, opencc, PairsFromRows(ReadTableFile(data / "poetry/variant-forms.tsv")));
+    content.poems = FoldedDistinctPoems(poems.get(), variants, &poemStats);
     if (content.poems.empty()) return Fail("no poems could be read from " + poetry.string());
+    if (const std::string open = UndecidedVariants(content.poems, variants); !open.empty())
+        return Fail("data/poetry/variant-forms.tsv decides no standard form for " + open);
+    content.sources = BuildSourceIndex(content.poems);
 
     const fs::path dbPath = out / "newdata.db";
     if (!WriteImage(dbPath, content, &error)) return Fail(error);

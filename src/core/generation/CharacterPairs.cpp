@@ -1,12 +1,21 @@
 #include "core/generation/CharacterPairs.h"
 
 #include "core/chars/CanonicalHan.h"
-#include "core/chars/NamePinyin.h"
-#include "core/chars/Strokes.h"
+#include "core/chars/CharTables.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
+#include <unordered_set>
+
 namespace seldora {
+
+bool IsNameCharacter(char32_t cp) {
+    // A half-width sign turned full width is still no Chinese character, so only the Chinese characters
+    // themselves need a look: those GBK holds (the ones a name can be scored with).
+    if (!IsGbkHanzi(cp)) return false;
+    const CharTables& tables = CharTables::embedded();
+    return !tables.readings(cp).empty() && tables.element(cp) >= 0 && tables.plain(cp) > 0 && tables.kangxi(cp) > 0;
+}
 
 std::string ExtractChineseCharacters(std::string_view typed) {
     const std::string text = CanonicalHan(typed);
@@ -14,14 +23,16 @@ std::string ExtractChineseCharacters(std::string_view typed) {
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t start = pos;
-        const char32_t cp = DecodeUtf8(text, pos);
-        // A half-width sign turned full width is still no Chinese character, so only the Chinese
-        // characters themselves need a look: those GBK holds (the ones a name can be scored with).
-        if (!IsGbkHanzi(cp)) continue;
-        const std::string_view character = std::string_view(text).substr(start, pos - start);
-        // A name is scored by the strokes of its characters: one without a count (〇) cannot be part of it.
-        if (HasReading(character) && KangxiStrokes(character) > 0) out += character;
+        if (IsNameCharacter(DecodeUtf8(text, pos))) out += std::string_view(text).substr(start, pos - start);
     }
+    return out;
+}
+
+std::string DistinctCharacters(std::string_view characters) {
+    std::string out;
+    std::unordered_set<std::string> seen;
+    for (std::string& c : Utf8Characters(characters))
+        if (seen.insert(c).second) out += c;
     return out;
 }
 

@@ -7,9 +7,16 @@
 
 namespace seldora {
 
-// The characters of `text` that can stand in a name, in text order, repeats kept: Chinese characters that
-// GBK holds and that have a reading. Letters, digits, spaces and punctuation (half or full width) go.
+// Whether one character can stand in a name: a Chinese character that GBK holds and that has a reading,
+// an element and stroke counts (everything its score is made of).
+bool IsNameCharacter(char32_t cp);
+
+// The characters of `text` that can stand in a name, in text order, repeats kept. Letters, digits, spaces
+// and punctuation (half or full width) go.
 std::string ExtractChineseCharacters(std::string_view text);
+
+// The characters of `characters`, each once, in the order of their first appearance.
+std::string DistinctCharacters(std::string_view characters);
 
 // Every ordered pair of the characters of `characters`, a character paired with itself included: n
 // characters give n × n given names, first character by first character.

@@ -1,37 +1,25 @@
 #include "core/generation/PoemClauses.h"
 
 #include "core/generation/CharacterPairs.h"
-#include "core/text/ReplaceAll.h"
 #include "core/text/Utf8.h"
 
 namespace seldora {
 
-namespace {
-
-// The corpus marks some gaps with this private-use character (AA BD in GBK).
-constexpr char32_t kCorpusMark = 0xE01C;
-
-} // namespace
-
-std::vector<std::string> PoemClauses(std::string_view text) {
-    std::string t(text);
-    for (const char* mark : {"，", ",", ".", "。", "？", "?"}) t = ReplaceAll(std::move(t), mark, "\r\n");
-    t = ReplaceAll(std::move(t), "\r\n\r\n", "\r\n");
-    const std::string cleaned = RemoveSpaces(ReplaceAll(std::move(t), EncodeUtf8(kCorpusMark), ""));
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t at; (at = cleaned.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(cleaned.substr(from, at - from));
-    if (from < cleaned.size()) lines.push_back(cleaned.substr(from));
-    return lines;
-}
-
 std::vector<ClauseRow> PoemCharacterRows(std::string_view text) {
     std::vector<ClauseRow> rows;
     for (std::string& clause : PoemClauses(text)) {
-        std::vector<std::string> characters = Utf8Characters(ExtractChineseCharacters(clause));
-        if (characters.empty()) continue;
-        rows.push_back({std::move(clause), std::move(characters)});
+        ClauseRow row;
+        size_t pos = 0;
+        while (pos < clause.size()) {
+            const size_t start = pos;
+            const char32_t cp = DecodeUtf8(clause, pos);
+            if (!IsHanCodePoint(cp)) continue;
+            row.written.push_back(clause.substr(start, pos - start));
+            if (IsNameCharacter(cp)) row.characters.push_back(row.written.back());
+        }
+        if (row.written.empty()) continue;
+        row.clause = std::move(clause);
+        rows.push_back(std::move(row));
     }
     return rows;
 }

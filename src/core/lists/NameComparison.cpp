@@ -1,6 +1,7 @@
 #include "core/lists/NameComparison.h"
 
 #include "core/chars/NameTones.h"
+#include "core/generation/ClassicalSources.h"
 #include "core/db/NameDatabase.h"
 #include "core/generation/AttributeTexts.h"
 #include "core/numerology/FiveGrids.h"
@@ -64,7 +65,7 @@ std::optional<std::string> ComparisonRefusal(const std::vector<ComparedName>& na
 
 std::string NameComparisonPage(NameDatabase& db, const NumerologyTables& tables,
                                const std::vector<ComparedName>& names, std::string_view favourable) {
-    std::vector<std::string> heads, scores, talents, elements, tones, kangxi, plain, meanings;
+    std::vector<std::string> heads, scores, talents, elements, tones, kangxi, plain, meanings, sources;
     std::vector<std::vector<std::string>> grids(5);
     for (const ComparedName& n : names) {
         const std::string name = RemoveSpaces(n.fullName);
@@ -95,6 +96,10 @@ std::string NameComparisonPage(NameDatabase& db, const NumerologyTables& tables,
             meaning += "<b>" + HtmlEscape(c) + "</b>：" + (text.empty() ? "（字典未收）" : text) + "<br>";
         }
         meanings.push_back(meaning);
+        std::string verses;
+        for (const VerseSource& s : ClassicalSourcesOf(db, name, RemoveSpaces(n.surname)))
+            verses += (verses.empty() ? "" : "<br>") + VerseSourceHtml(s);
+        sources.push_back(verses.empty() ? std::string("（未见出处）") : verses);
     }
     std::string rows = Row("名字", heads) + Row("评分", scores);
     for (size_t i = 0; i < grids.size(); ++i)
@@ -103,7 +108,8 @@ std::string NameComparisonPage(NameDatabase& db, const NumerologyTables& tables,
         Row("三才", talents) +
         Row(favourable.empty() ? std::string("五行") : "五行<br>（喜用神 " + HtmlEscape(favourable) + "）",
             elements) +
-        Row("声调", tones) + Row("康熙笔画", kangxi) + Row("简体笔画", plain) + Row("字义", meanings);
+        Row("声调", tones) + Row("康熙笔画", kangxi) + Row("简体笔画", plain) + Row("字义", meanings) +
+        Row("出处", sources);
     return "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
            "<title>名字比较</title>\n<style type=\"text/css\">\n"
            "table { border-collapse: collapse; }\n"
@@ -113,6 +119,7 @@ std::string NameComparisonPage(NameDatabase& db, const NumerologyTables& tables,
            ".name { font-size: 20px; font-weight: bold; color: #5B3A17; }\n"
            ".score { font-size: 24px; font-weight: bold; color: #CC0000; }\n"
            ".good { color: #227722; }\n.bad { color: #CC0000; }\n.note { font-size: 12px; color: #808080; }\n"
+           ".fontcolor1 { color: #CC0000; font-weight: bold; }\n"
            "</style>\n</head>\n<body>\n<h3>名字比较</h3>\n<table width=\"100%\">\n" +
            rows + "</table>\n</body>\n</html>\n";
 }

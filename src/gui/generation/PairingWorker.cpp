@@ -23,6 +23,10 @@ PairingWorker::~PairingWorker() {
     join();
 }
 
+void PairingWorker::stop() {
+    if (m_running) m_thread->request_stop();
+}
+
 void PairingWorker::join() {
     if (m_thread->joinable()) m_thread->join();
 }

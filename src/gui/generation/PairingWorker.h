@@ -29,6 +29,8 @@ public:
     // shutdown has begun.
     bool start(std::unique_ptr<PairingRun> run, bool sharedStop);
     bool running() const { return m_running; }
+    // Ends the running run after its current name; its rows so far stay listed and stored.
+    void stop();
 
 signals:
     void rowsReady(const std::vector<seldora::PairingRow>& rows);

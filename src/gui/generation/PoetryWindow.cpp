@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr const char* kCaption = "诗词模式";
 constexpr const char* kNoPoems = "本库暂无该朝代的诗词";
+constexpr const char* kNotPickable = "此字不能用于取名：GBK 编码之外，或缺少读音、五行或笔画";
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -100,8 +102,9 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
     right->addStretch(1);
     top->addLayout(right, 3);
 
+    // The result list takes the height the choosing area leaves, and all that an enlarged window adds.
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 3);
+    layout->addLayout(top, 2);
     layout->addWidget(buildGenerationArea(), 3);
     auto* note = new QLabel(QStringLiteral(
         "说明：\n1、诗词模式是将所有选中汉字组合成不同名字，所以选取汉字较多时将花费很长时间。\n"
@@ -111,6 +114,10 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
 
     connect(m_poets, &QTreeWidget::currentItemChanged, this, [this] { onPoetChanged(); });
     connect(m_titles, &QTreeWidget::currentItemChanged, this, [this] { onTitleChanged(); });
+    // A click on the title already chosen brings its panel back when something else had hidden it.
+    connect(m_titles, &QTreeWidget::itemClicked, this, [this] {
+        if (!m_panel->isVisible()) onTitleChanged();
+    });
     connect(m_worker, &PairingWorker::rowsReady, this, [this](const std::vector<PairingRow>& rows) {
         const int first = m_results->rowCount();
         m_results->appendRecords(RecordsOf(rows));
@@ -120,6 +127,7 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
     });
     connect(m_worker, &PairingWorker::progress, this, [this](int done, int) { m_progress->setValue(done); });
     connect(m_worker, &PairingWorker::finished, this, [this] {
+        m_stop->setEnabled(false);
         m_generate->setEnabled(true);
         m_superFilter->setEnabled(true);
         m_generate->setText(QStringLiteral("7、生成名字"));
@@ -127,7 +135,7 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
         emit runningChanged(false);
     });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{m_poets, m_titles, m_results, m_generate})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_poets, m_titles, m_results, m_generate, m_stop})
         hidePanelOnFocus(w);
     showDynasty("唐");
 }
@@ -143,19 +151,21 @@ bool PoetryWindow::running() const {
 QWidget* PoetryWindow::buildDynastyColumn() {
     auto* group = new QGroupBox(QStringLiteral("1、选朝代"));
     group->setObjectName(QStringLiteral("分组框朝代"));
-    auto* column = new QVBoxLayout(group);
-    column->setSpacing(2);
+    // Three buttons a row keep the column short, so that it leaves the window's height to the lists.
+    auto* grid = new QGridLayout(group);
+    grid->setSpacing(2);
     std::vector<std::pair<QString, std::string>> buttons{{QStringLiteral("0、全部"), kAllDynasties}};
     int number = 0;
     for (const std::string& d : PoemDynasties())
         buttons.emplace_back(QString("%1.%2").arg(++number).arg(Q(d)), d);
     number = 0;
     for (const auto& [caption, dynasty] : buttons) {
-        QPushButton* button = Button(caption, QStringLiteral("按钮朝代%1").arg(number++));
+        QPushButton* button = Button(caption, QStringLiteral("按钮朝代%1").arg(number));
         connect(button, &QPushButton::clicked, this, [this, dynasty] { showDynasty(dynasty); });
-        column->addWidget(button);
+        grid->addWidget(button, number / 3, number % 3);
+        ++number;
     }
-    column->addStretch(1);
+    grid->setRowStretch(grid->rowCount(), 1);
     m_dynastyArea = group;
     group->installEventFilter(this);
     return group;
@@ -218,6 +228,9 @@ QWidget* PoetryWindow::buildGenerationArea() {
     auto* layout = new QVBoxLayout(group);
     m_generate = Button(QStringLiteral("7、生成名字"), QStringLiteral("按钮诗词生成名字"));
     connect(m_generate, &QPushButton::clicked, this, &PoetryWindow::generate);
+    m_stop = Button(QStringLiteral("停止"), QStringLiteral("按钮诗词停止"));
+    m_stop->setEnabled(false);
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_worker->stop(); });
     m_badNames = new BadNameOption(this);
     m_superFilter = Button(QStringLiteral("超级筛选"), QStringLiteral("按钮诗词超级筛选"));
     QPushButton* csv = Button(QStringLiteral("导出(电子表格)"), QStringLiteral("按钮诗词导出电子表格"));
@@ -228,6 +241,7 @@ QWidget* PoetryWindow::buildGenerationArea() {
     hidePanelOnFocus(text);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_generate);
+    buttons->addWidget(m_stop);
     buttons->addWidget(m_superFilter);
     buttons->addWidget(csv);
     buttons->addWidget(text);
@@ -250,7 +264,12 @@ void PoetryWindow::hidePanelOnFocus(QWidget* widget) {
 
 bool PoetryWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool dynastyClick = watched == m_dynastyArea && event->type() == QEvent::MouseButtonPress;
-    if (dynastyClick || (watched != m_dynastyArea && event->type() == QEvent::FocusIn)) m_panel->hide();
+    // The focus that comes back with the window is no step of the user's inside it, and it may arrive
+    // after the click that chose a poem: it leaves the panel as it is.
+    const bool focusMove = event->type() == QEvent::FocusIn &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    if (dynastyClick || (watched != m_dynastyArea && focusMove)) m_panel->hide();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -300,10 +319,16 @@ void PoetryWindow::onTitleChanged() {
         auto* rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(0);
-        for (const std::string& character : clause.characters) {
+        size_t pickable = 0;
+        for (const std::string& character : clause.written) {
             auto* box = new QCheckBox(Q(character));
             box->setObjectName(QStringLiteral("选择框X"));
             box->setMinimumSize(32, 16);
+            // A character a name cannot hold stays in its place in the poem, greyed out.
+            const bool canPick = pickable < clause.characters.size() && clause.characters[pickable] == character;
+            if (canPick) ++pickable;
+            box->setEnabled(canPick);
+            if (!canPick) box->setToolTip(QString::fromUtf8(kNotPickable));
             setBoxSelected(box, false);
             connect(box, &QCheckBox::clicked, this,
                     [this, box](bool checked) { setBoxSelected(box, checked); });
@@ -317,6 +342,10 @@ void PoetryWindow::onTitleChanged() {
 }
 
 void PoetryWindow::setBoxSelected(QCheckBox* box, bool selected) {
+    if (!box->isEnabled()) {
+        box->setStyleSheet(QStringLiteral("color: #a0a0a0;"));
+        return;
+    }
     box->setChecked(selected);
     box->setStyleSheet(selected ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #000000;"));
 }
@@ -343,8 +372,9 @@ void PoetryWindow::generate() {
         m_context.dialogs->message("您没有选择诗词！");
         return;
     }
-    auto run = m_worker->prepare(ExtractChineseCharacters(m_chosen->toPlainText().toStdString()),
-                                 GenerationMode::Poetry);
+    // A character chosen from two poems (or twice from one) makes the same names: it counts once.
+    const std::string chosen = ExtractChineseCharacters(m_chosen->toPlainText().toStdString());
+    auto run = m_worker->prepare(DistinctCharacters(chosen), GenerationMode::Poetry);
     if (!run) return;
     run->setOrigins(m_chosenOrigins);
     run->setNameFilter(m_badNames->filterFor(run->surname()));
@@ -354,7 +384,9 @@ void PoetryWindow::generate() {
     m_generate->setEnabled(false);
     m_superFilter->setEnabled(false);
     m_generate->setText(QStringLiteral("正在生成..."));
+    m_stop->setEnabled(true);
     if (!m_worker->start(std::move(run), true)) {
+        m_stop->setEnabled(false);
         m_generate->setEnabled(true);
         m_superFilter->setEnabled(true);
         m_generate->setText(QStringLiteral("7、生成名字"));

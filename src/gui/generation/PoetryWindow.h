@@ -45,6 +45,8 @@ public:
     QPlainTextEdit* chosenCharacters() const { return m_chosen; }
     ResultList* resultList() const { return m_results; }
     QPushButton* generateButton() const { return m_generate; }
+    // "停止": ends the run after its current name.
+    QPushButton* stopButton() const { return m_stop; }
     QPushButton* superFilterButton() const { return m_superFilter; }
     BadNameOption* badNames() const { return m_badNames; }
     QProgressBar* progressBar() const { return m_progress; }
@@ -79,6 +81,7 @@ private:
     QPlainTextEdit* m_chosen = nullptr;
     ChosenOrigins m_chosenOrigins;
     QPushButton* m_generate = nullptr;
+    QPushButton* m_stop = nullptr;
     QPushButton* m_superFilter = nullptr;
     ResultList* m_results = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -3,6 +3,7 @@
 #include "core/chars/Dictionary.h"
 #include "core/chars/NameTones.h"
 #include "core/generation/BadNameGuard.h"
+#include "core/generation/ClassicalSources.h"
 #include "core/lists/NameSearch.h"
 #include "gui/app/MainWindow.h"
 #include "gui/divination/LookupService.h"
@@ -48,6 +49,26 @@ void NameActions::registerList(QAbstractItemView* list, int nameColumn, NameMenu
     });
 }
 
+QString NameActions::rowTip(const QAbstractItemView* list, int row) const {
+    const QString tones = toneTip(list, row);
+    for (const Registered& r : m_lists) {
+        if (r.list != list || row < 0) continue;
+        // Where the name comes from, then its tones: the text the list set on the row (the poem of a
+        // poetry name), else the classical verses that hold its characters.
+        const QModelIndex cell = list->model()->index(row, r.nameColumn);
+        QString source = cell.data(Qt::ToolTipRole).toString();
+        const AppContext& context = m_window.context();
+        if (source.isEmpty() && context.database) {
+            const std::string name = cell.data().toString().toStdString();
+            const std::string surname = SurnameOfListedName(context.database, context.currentSurname, name);
+            source = QString::fromStdString(VerseSourcesTooltip(ClassicalSourcesOf(*context.database, name, surname)));
+        }
+        if (source.isEmpty()) return tones;
+        return tones.isEmpty() ? source : source + QLatin1Char('\n') + tones;
+    }
+    return tones;
+}
+
 QString NameActions::toneTip(const QAbstractItemView* list, int row) const {
     for (const Registered& r : m_lists) {
         if (r.list != list || row < 0) continue;
@@ -70,7 +91,7 @@ bool NameActions::eventFilter(QObject* watched, QEvent* event) {
     for (const Registered& r : m_lists) {
         if (!r.list || r.list->viewport() != watched) continue;
         auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = toneTip(r.list, r.list->indexAt(help->pos()).row());
+        const QString tip = rowTip(r.list, r.list->indexAt(help->pos()).row());
         if (tip.isEmpty()) QToolTip::hideText();
         else QToolTip::showText(help->globalPos(), tip, r.list->viewport());
         return true;

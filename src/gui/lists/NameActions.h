@@ -25,9 +25,10 @@ public:
     NameActions(MainWindow& window, ScoreReportService& reports, FavouritesService& favourites);
 
     // Joins a list to the actions: a double-click runs "名字评分" of `menu`, the right button pops up the
-    // menu of the list's window, and resting the mouse on a row shows the tones of its name. `source` is
-    // where other windows' actions find its selection; a list of the main window gives the page it sits on.
-    // The list leaves when it is destroyed, which is also when its window stops counting as open.
+    // menu of the list's window, and resting the mouse on a row shows the row's own tooltip text and the
+    // tones of its name. `source` is where other windows' actions find its selection; a list of the main
+    // window gives the page it sits on. The list leaves when it is destroyed, which is also when its
+    // window stops counting as open.
     void registerList(QAbstractItemView* list, int nameColumn, NameMenu menu, NameSource source,
                       int page = -1);
 
@@ -42,6 +43,9 @@ public:
 
     // The tooltip of a row of a registered list: "声调 3-2-2 仄平平", or "" when its name has no tones.
     QString toneTip(const QAbstractItemView* list, int row) const;
+    // The whole tooltip of a row: where its name comes from (the row's own text, else the classical
+    // verses that hold its characters), then the tones.
+    QString rowTip(const QAbstractItemView* list, int row) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

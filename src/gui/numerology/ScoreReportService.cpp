@@ -1,6 +1,7 @@
 #include "gui/numerology/ScoreReportService.h"
 
-#include "core/generation/NameOrigins.h"
+#include "core/chars/Dictionary.h"
+#include "core/generation/ClassicalSources.h"
 #include "core/numerology/ScoreReport.h"
 #include "core/text/Utf8.h"
 #include "gui/app/AppContext.h"
@@ -20,8 +21,9 @@ ScoreWindow* ScoreReportService::window() const { return m_window; }
 bool ScoreReportService::writeScoreReport(const QString& fullName, bool show) {
     const std::string name = RemoveSpaces(fullName.toStdString());
     emit fullNameChanged(QString::fromStdString(name));
-    // A poetry name ends its report with the clauses its characters were chosen from.
-    const std::string origins = NameOriginSection(NameOriginsOf(*m_context.database, name));
+    // The report ends with where the name comes from: a poetry name's own clauses, else its classical sources.
+    const std::string origins = NameSourceSection(
+        *m_context.database, name, SurnameOfListedName(m_context.database, m_context.currentSurname, name));
     const WrittenScoreReport written = WriteScoreReport(m_tables, m_context.dataDir, name, m_context.currentSurname,
                                                         m_context.surnameOrigin(), origins);
     if (!written.written) {

@@ -41,7 +41,8 @@ void FuzzPoemClauses(std::string_view bytes) {
         }
     }
     for (const ClauseRow& row : PoemCharacterRows(bytes)) {
-        Require(!row.characters.empty(), "every row has a character to choose");
+        Require(!row.written.empty(), "every row has a Chinese character");
+        Require(row.characters.size() <= row.written.size(), "a row offers no character it does not show");
         Require(std::find(clauses.begin(), clauses.end(), row.clause) != clauses.end(),
                 "every row is a clause");
         std::string joined;
