@@ -77,6 +77,38 @@ void ReadingDifferences(std::ostringstream& r, const std::map<char32_t, CharFact
     r << "  " << differ << " of " << compared << " compared\n";
 }
 
+// Every first reading of the general standard table that is not kMandarin's first value as the standard
+// dictionary of 2013 gives it, and every row of the name-reading table, with the reason.
+void FirstReadingDecisions(std::ostringstream& r, const std::map<char32_t, CharFact>& facts,
+                           const CharSources& sources) {
+    using Source = FirstReading::Source;
+    auto why = [](const std::map<std::string, std::string>& table, const std::string& c) {
+        auto it = table.find(c);
+        return it == table.end() || it->second.empty() ? std::string("no reason recorded") : it->second;
+    };
+    r << "\nFirst readings not taken from kMandarin (the general standard table, and every name reading)\n"
+         "  character: kMandarin -> first reading [readings of kTGHZ2013] (why)\n";
+    std::map<Source, int> counts;
+    for (const auto& [cp, f] : facts) {
+        if (f.readings.empty() || (f.readingSource != Source::Name && !f.tgh)) continue;
+        if (f.readingSource == Source::Usual) continue;
+        const UnihanEntry* e = sources.unihan->find(cp);
+        if (!e) continue;
+        ++counts[f.readingSource];
+        std::string standard;
+        for (const auto& reading : StandardReadings(*e)) standard += (standard.empty() ? "" : " ") + reading;
+        const std::string reason =
+            f.readingSource == Source::Name       ? "name reading: " + why(sources.nameReadingWhy, f.character)
+            : f.readingSource == Source::Decided  ? "decided: " + why(sources.standardReadingWhy, f.character)
+                                                  : std::string("the only reading of the standard dictionary");
+        r << "  " << f.character << ": " << e->mandarin << " -> " << f.readings.front() << " [" << standard << "] ("
+          << reason << ")\n";
+    }
+    r << "  " << counts[Source::OnlyStandard] << " by the standard dictionary's only reading, "
+      << counts[Source::Decided] << " decided in data/pinyin/standard-readings.tsv, " << counts[Source::Name]
+      << " name readings\n";
+}
+
 } // namespace
 
 std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSources& sources,
@@ -120,6 +152,7 @@ std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSou
     for (const auto& [source, n] : kangxiSource) r << "  " << source << ": " << n << "\n";
     KangxiDisagreements(r, facts, sources);
     CountedForms(r, facts);
+    FirstReadingDecisions(r, facts, sources);
     ReadingDifferences(r, facts, sources);
     r << "\nElements: " << withElement << " characters, " << sources.curated.size() << " curated entries\n";
     for (const auto& [basis, n] : elementBasis) r << "  " << basis << ": " << n << "\n";

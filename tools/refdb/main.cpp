@@ -90,10 +90,15 @@ int main(int argc, char** argv) {
     const auto nameReadingRows = ReadTableFile(data / "pinyin/name-readings.tsv");
     sources.nameReadings = PairsFromRows(nameReadingRows);
     for (const auto& row : nameReadingRows) sources.nameReadingWhy[Field(row, 0)] = Field(row, 2);
+    const auto standardReadingRows = ReadTableFile(data / "pinyin/standard-readings.tsv");
+    sources.standardReadings = PairsFromRows(standardReadingRows);
+    for (const auto& row : standardReadingRows) sources.standardReadingWhy[Field(row, 0)] = Field(row, 2);
     sources.curated = CuratedElements(ReadTableFile(data / "elements/curated.tsv"));
     sources.wubi = ReadWubiCodes(args.count("--wubi") ? fs::path(args["--wubi"]) : FindWubiTable());
     if (sources.wubi.empty()) std::fprintf(stderr, "refdb: warning: no Wubi table, 字典.wubi stays empty\n");
     const auto facts = BuildCharFacts(sources);
+    if (const std::string open = UndecidedStandardReadings(facts); !open.empty())
+        return Fail("data/pinyin/standard-readings.tsv decides no first reading for " + open);
     const auto surnameReadings = PairsFromRows(ReadTableFile(data / "pinyin/surname-readings.tsv"));
     if (!seldora::WriteFileAtomically(out / "chartables.bin", BuildCharTablesBlob(facts, surnameReadings)))
         return Fail("cannot write chartables.bin");
