@@ -4,6 +4,7 @@
 #include "core/app/EmbeddedData.h"
 #include "core/app/SettingsFile.h"
 #include "core/db/NameDatabase.h"
+#include "core/lists/StoredNameRescore.h"
 #include "core/text/Utf8.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ NameDatabase& CliContext::database() {
     auto db = std::make_unique<NameDatabase>();
     if (!db->open(dataDir() / kDatabaseFileName))
         throw CliError{"数据库无法打开：" + (dataDir() / kDatabaseFileName).string()};
+    RescoreStoredNames(*db);
     m_database = std::move(db);
     return *m_database;
 }

@@ -1,7 +1,9 @@
 // The first reading of every character of the general standard table against the readings its standard
 // dictionary of 2013 gives, and the tables in data/ that decide the others.
+#include "core/chars/CharElement.h"
 #include "core/chars/NamePinyin.h"
 #include "core/text/Utf8.h"
+#include "tools/refdb/ElementRules.h"
 #include "tools/refdb/Readings.h"
 #include "tools/refdb/TableFile.h"
 #include "tools/refdb/Unihan.h"
@@ -84,4 +86,20 @@ TEST(FirstReadings, NamesAndWordsReadAsTheStandardDictionary) {
     for (const auto& [c, reading] : cases) EXPECT_EQ(seldora::CharReadings(c).front(), reading) << c;
     EXPECT_EQ(seldora::FullNamePinyin("罗勇", "罗", true), "luó yǒng ");
     EXPECT_EQ(seldora::SurnameReading("甯"), "nìng");
+}
+
+// An element decided "by sound" follows the reading the character has now (靓 reads liàng: l belongs to 火).
+TEST(FirstReadings, EveryElementBySoundFollowsTheCurrentReading) {
+    int checked = 0;
+    for (const auto& [c, row] : DataRows("elements/curated.tsv")) {
+        if (Field(row, 2) != "音") continue;
+        ++checked;
+        const auto readings = seldora::CharReadings(c);
+        ASSERT_FALSE(readings.empty()) << c;
+        const std::string reading = Toneless(readings.front());
+        EXPECT_EQ(Field(row, 1), ElementOfInitial(InitialOf(reading))) << c << " " << readings.front();
+        EXPECT_EQ(seldora::CharElement(c), Field(row, 1)) << c;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(seldora::CharElement("靓"), "火");
 }

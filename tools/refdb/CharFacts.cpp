@@ -38,6 +38,8 @@ std::map<char32_t, CharFact> BuildCharFacts(const CharSources& s) {
         f.character = seldora::EncodeUtf8(cp);
         f.plainStrokes = ParseStrokeCount(entry.totalStrokes);
         f.kangxi = s.kangxi->count(f.character);
+        if (const int asSurname = s.kangxi->surnameCount(f.character).count; asSurname != f.kangxi.count)
+            f.surnameKangxi = asSurname;
         auto rowOf = [&](const std::map<std::string, std::string>& table) {
             auto it = table.find(f.character);
             return it == table.end() ? std::string{} : it->second;

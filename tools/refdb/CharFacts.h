@@ -18,6 +18,7 @@ struct CharFact {
     std::string character;
     int plainStrokes = 0;                  // kTotalStrokes, first value
     KangxiCount kangxi;
+    int surnameKangxi = 0;                 // the count as a surname where it differs from `kangxi`, else 0
     std::vector<std::string> readings;     // toned, the name reading first
     FirstReading::Source readingSource = FirstReading::Source::Usual;
     std::vector<std::string> traditional;  // traditional forms, the usual one first; empty when none differs

@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
     kangxi.setDecidedForms(PairsFromRows(ReadTableFile(data / "chars/counted-forms.tsv")));
     if (const std::string open = UndecidedGb2312Forms(unihan, kangxi); !open.empty())
         return Fail("data/chars/counted-forms.tsv decides no counted form for " + open);
+    if (const std::string open = HeavierUndecidedForms(unihan, kangxi); !open.empty())
+        return Fail("data/chars/counted-forms.tsv: these characters count more than their traditional form "
+                    "and need a decision: " + open);
 
     CharSources sources;
     sources.unihan = &unihan;

@@ -7,6 +7,7 @@
 //   Element:          records { u32 code point, u8 element index in 金 木 水 火 土 order }
 //   Readings:         records { u32 code point, u8 length, UTF-8 readings joined by "," }
 //   SurnameReadings:  records { u8 length, UTF-8 surname, u8 length, UTF-8 reading, syllables spaced }
+//   SurnameKangxi:    records { u32 code point, u8 count }, only where a surname counts otherwise
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace seldora::chartable {
 inline constexpr std::string_view kMagic = "SDCT";
 inline constexpr uint32_t kVersion = 1;
 
-enum class Section : uint32_t { Kangxi = 1, Plain = 2, Traditional = 3, Element = 4, Readings = 5, SurnameReadings = 6 };
+enum class Section : uint32_t { Kangxi = 1, Plain = 2, Traditional = 3, Element = 4, Readings = 5, SurnameReadings = 6,
+                              SurnameKangxi = 7 };
 
 inline constexpr const char* kElementNames[5] = {"金", "木", "水", "火", "土"};
 

@@ -43,7 +43,7 @@ std::string DrawNicknameCharacter(Random& random) {
 }
 
 NicknameJudge::NicknameJudge(const NumerologyTables& tables, std::string_view surname) : m_tables(tables) {
-    for (const std::string& c : Utf8Characters(RemoveSpaces(surname))) m_surnameStrokes += KangxiStrokes(c);
+    for (const std::string& c : Utf8Characters(RemoveSpaces(surname))) m_surnameStrokes += SurnameKangxiStrokes(c);
 }
 
 NicknameRow NicknameJudge::judged(int number, std::string shown, std::string pinyin,
