@@ -41,17 +41,31 @@ void KangxiDisagreements(std::ostringstream& r, const std::map<char32_t, CharFac
     r << "  " << all << " characters, " << gb << " of them in GB 2312\n";
 }
 
-void CountedForms(std::ostringstream& r, const std::map<char32_t, CharFact>& facts) {
-    r << "\nCounted forms decided by data/chars/counted-forms.tsv and the surname table (GB 2312)\n ";
-    int n = 0;
+// Every counted-form decision with its reason, the surnames that count otherwise than the same character in a
+// given name, and every fixed point with the count the derivation gives.
+void CountedForms(std::ostringstream& r, const std::map<char32_t, CharFact>& facts, const CharSources& sources) {
+    r << "\nCounted forms decided by data/chars/counted-forms.tsv and the surname table\n"
+         "  character -> counted form count (why)\n";
+    int decided = 0, surnames = 0, fixed = 0;
     for (const auto& [cp, f] : facts) {
         const auto source = f.kangxi.formSource;
-        if (!f.gb2312 || (source != KangxiCount::FormSource::Decided && source != KangxiCount::FormSource::Surname))
-            continue;
-        r << " " << f.character << "→" << f.kangxi.form << " " << f.kangxi.count;
-        if (++n % 10 == 0) r << "\n ";
+        if (source != KangxiCount::FormSource::Decided && source != KangxiCount::FormSource::Surname) continue;
+        ++(source == KangxiCount::FormSource::Surname ? surnames : decided);
+        auto why = sources.countedFormWhy.find(f.character);
+        r << "  " << f.character << " -> " << f.kangxi.form << " " << f.kangxi.count << " ("
+          << (source == KangxiCount::FormSource::Surname ? "surname form" : "decided")
+          << (why == sources.countedFormWhy.end() ? std::string() : ": " + why->second) << ")"
+          << (f.surnameKangxi ? " [as a surname " + std::to_string(f.surnameKangxi) + "]" : "") << "\n";
     }
-    r << "\n  " << n << " characters\n";
+    r << "  " << decided << " decided, " << surnames << " surname forms\n";
+    r << "Fixed counts (a given name's count; a surname counts its surname form)\n ";
+    for (const auto& [cp, f] : facts) {
+        if (!f.kangxi.fixed) continue;
+        r << " " << f.character << " " << f.kangxi.count;
+        if (f.kangxi.fixedOver) r << " (derived " << f.kangxi.fixedOver << ")";
+        if (++fixed % 8 == 0) r << "\n ";
+    }
+    r << "\n  " << fixed << " fixed counts\n";
 }
 
 // The first reading of every curated (pool) character beside the first reading of the standard dictionary
@@ -151,7 +165,7 @@ std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSou
     r << "Kangxi count source\n";
     for (const auto& [source, n] : kangxiSource) r << "  " << source << ": " << n << "\n";
     KangxiDisagreements(r, facts, sources);
-    CountedForms(r, facts);
+    CountedForms(r, facts, sources);
     FirstReadingDecisions(r, facts, sources);
     ReadingDifferences(r, facts, sources);
     r << "\nElements: " << withElement << " characters, " << sources.curated.size() << " curated entries\n";

@@ -44,6 +44,7 @@ struct CharSources {
     const KangxiDerivation* kangxi = nullptr;
     std::map<std::string, std::string> nameReadings;    // data/pinyin/name-readings.tsv
     std::map<std::string, std::string> nameReadingWhy;  // its third column
+    std::map<std::string, std::string> countedFormWhy;     // data/chars/counted-forms.tsv, third column
     std::map<std::string, std::string> standardReadings;   // data/pinyin/standard-readings.tsv
     std::map<std::string, std::string> standardReadingWhy; // its third column
     std::map<std::string, ElementDecision> curated;     // data/elements/curated.tsv

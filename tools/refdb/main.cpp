@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     KangxiDerivation kangxi(unihan, opencc.simplifiedToTraditional(), radicals);
     kangxi.setFixed(CountsFromRows(ReadTableFile(data / "chars/kangxi-fixed.tsv")));
     kangxi.setSurnameForms(PairsFromRows(ReadTableFile(data / "chars/kangxi-surnames.tsv")));
-    kangxi.setDecidedForms(PairsFromRows(ReadTableFile(data / "chars/counted-forms.tsv")));
+    const auto countedFormRows = ReadTableFile(data / "chars/counted-forms.tsv");
+    kangxi.setDecidedForms(PairsFromRows(countedFormRows));
     if (const std::string open = UndecidedGb2312Forms(unihan, kangxi); !open.empty())
         return Fail("data/chars/counted-forms.tsv decides no counted form for " + open);
     if (const std::string open = HeavierUndecidedForms(unihan, kangxi); !open.empty())
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     const auto nameReadingRows = ReadTableFile(data / "pinyin/name-readings.tsv");
     sources.nameReadings = PairsFromRows(nameReadingRows);
     for (const auto& row : nameReadingRows) sources.nameReadingWhy[Field(row, 0)] = Field(row, 2);
+    for (const auto& row : countedFormRows) sources.countedFormWhy[Field(row, 0)] = Field(row, 2);
     const auto standardReadingRows = ReadTableFile(data / "pinyin/standard-readings.tsv");
     sources.standardReadings = PairsFromRows(standardReadingRows);
     for (const auto& row : standardReadingRows) sources.standardReadingWhy[Field(row, 0)] = Field(row, 2);
