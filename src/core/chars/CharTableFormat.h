@@ -17,8 +17,16 @@ namespace seldora::chartable {
 inline constexpr std::string_view kMagic = "SDCT";
 inline constexpr uint32_t kVersion = 1;
 
-enum class Section : uint32_t { Kangxi = 1, Plain = 2, Traditional = 3, Element = 4, Readings = 5, SurnameReadings = 6,
-                              SurnameKangxi = 7 };
+// Section 7 is taken by the compatibility ideographs.
+enum class Section : uint32_t {
+    Kangxi = 1,
+    Plain = 2,
+    Traditional = 3,
+    Element = 4,
+    Readings = 5,
+    SurnameReadings = 6,
+    SurnameKangxi = 8
+};
 
 inline constexpr const char* kElementNames[5] = {"金", "木", "水", "火", "土"};
 
