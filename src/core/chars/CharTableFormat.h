@@ -17,7 +17,6 @@ namespace seldora::chartable {
 inline constexpr std::string_view kMagic = "SDCT";
 inline constexpr uint32_t kVersion = 1;
 
-// Section 7 is taken by the compatibility ideographs.
 enum class Section : uint32_t {
     Kangxi = 1,
     Plain = 2,
