@@ -102,7 +102,9 @@ TEST(CountedForms, NoCharacterCountsFewerStrokesThanItIsWrittenWithUnlessDecided
     for (const auto& [cp, entry] : unihan.entries()) {
         if (!entry.tgh && !entry.gb0) continue;
         const std::string c = seldora::EncodeUtf8(cp);
-        if (!decided.count(c)) EXPECT_GE(t.kangxi(cp), t.plain(cp)) << c << " counted as " << seldora::ToTraditional(c);
+        if (!decided.count(c)) {
+            EXPECT_GE(t.kangxi(cp), t.plain(cp)) << c << " counted as " << seldora::ToTraditional(c);
+        }
         EXPECT_GE(t.surnameKangxi(cp), t.plain(t.traditional(cp))) << c;
     }
 }
@@ -122,9 +124,11 @@ TEST(CountedForms, SurnamesCountTheirOwnFormAndGivenNamesTheSenseTheyUse) {
     // Only a surname with a fixed count in a given name counts otherwise as a surname.
     std::set<std::string> fixed;
     for (const auto& row : DataTable("chars/kangxi-fixed.tsv")) fixed.insert(Field(row, 0));
-    for (const auto& [surname, form] : SurnameForms())
-        if (!fixed.count(surname))
+    for (const auto& [surname, form] : SurnameForms()) {
+        if (!fixed.count(surname)) {
             EXPECT_EQ(seldora::SurnameKangxiStrokes(surname), seldora::KangxiStrokes(surname)) << surname;
+        }
+    }
     EXPECT_EQ(seldora::FullNameKangxiStrokes("干干", "干"), (std::vector<int>{3, 11}));
     EXPECT_EQ(seldora::ToTraditional("台强致须卜干"), "臺强致須卜干");
 }
