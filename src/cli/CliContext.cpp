@@ -7,6 +7,7 @@
 #include "core/app/SettingsFile.h"
 #include "core/chars/CanonicalHan.h"
 #include "core/db/NameDatabase.h"
+#include "core/lists/StoredNameRescore.h"
 #include "core/text/Utf8.h"
 
 #include <algorithm>
@@ -135,6 +136,7 @@ NameDatabase& CliContext::database() {
     if (!db->open(dataDir() / kDatabaseFileName))
         throw CliError{"数据库文件无法打开：" + (dataDir() / kDatabaseFileName).string() + "（" + db->lastError() +
                        "）。请腾出磁盘空间后再试；文件损坏时请运行 seldora-cli initial-data，下次运行时用程序自带的数据重建数据库。"};
+    RescoreStoredNames(*db);
     m_database = std::move(db);
     return *m_database;
 }

@@ -97,7 +97,10 @@ int FavouritesList(CliContext& ctx) {
         nlohmann::json row = NameRowJson(++n, r);
         row["key"] = key;
         row["file"] = store.fileOf(key);
-        ctx.print(row, std::to_string(n) + "\t" + key + "\t" + store.fileOf(key));
+        // The frozen report stays as written; where the name scores otherwise today, say so.
+        const std::string note = FavouriteScoreNote(store, tables, key, r.surname);
+        if (!note.empty()) row["score_note"] = note;
+        ctx.print(row, std::to_string(n) + "\t" + key + "\t" + store.fileOf(key) + (note.empty() ? "" : "\t" + note));
     }
     return 0;
 }

@@ -64,7 +64,7 @@ int Score(CliContext& ctx) {
             verdicts.push_back(verdict);
             plain << " " << kGridNames[i] << values[i] << "(" << element << ")" << verdict;
         }
-        for (const auto& c : Utf8Characters(name)) kangxi.push_back(KangxiStrokes(c));
+        for (const int count : FullNameKangxiStrokes(name, surname)) kangxi.push_back(count);
         plain << " 三才" << talents.title << "(" << talents.record.jx << ") 评分" << score;
         ctx.print({{"name", name},
                    {"surname", surname},

@@ -21,6 +21,30 @@ TEST(Readings, NameReadingFirstAndNeverANeutralTone) {
     EXPECT_TRUE(OrderedReadings(UnihanEntry{}).empty());
 }
 
+TEST(Readings, FirstReadingKeepsToTheStandardDictionary) {
+    using Source = FirstReading::Source;
+    UnihanEntry luo, zhu, tuo, rare;
+    luo.mandarin = "luō";
+    luo.tghz2013 = "0871.050:luó";
+    zhu.mandarin = "zhe";
+    zhu.tghz2013 = "1514.040:zhù 1527.031:zhuó";
+    tuo.mandarin = "tà";
+    tuo.tghz2013 = "1264.010:tà 1333.050:tuò";
+    rare.mandarin = "chěn";
+    const std::tuple<const UnihanEntry*, const char*, const char*, const char*, Source> cases[] = {
+        {&luo, "", "", "luó", Source::OnlyStandard}, {&zhu, "", "zhù", "zhù", Source::Decided},
+        {&zhu, "", "", "zhe", Source::Undecided},     {&tuo, "", "", "tà", Source::Usual},
+        {&tuo, "tuò", "", "tuò", Source::Name},       {&rare, "", "", "chěn", Source::Usual},
+    };
+    for (const auto& [entry, name, decided, reading, source] : cases) {
+        const FirstReading first = ChooseFirstReading(*entry, name, decided);
+        EXPECT_EQ(first.reading, reading) << entry->mandarin;
+        EXPECT_EQ(first.source, source) << entry->mandarin;
+    }
+    EXPECT_EQ(StandardReadings(zhu), (std::vector<std::string>{"zhù", "zhuó"}));
+    EXPECT_EQ(OrderedReadings(luo, "luó"), (std::vector<std::string>{"luó", "luō"}));
+}
+
 TEST(Readings, TonelessFormsAndInitials) {
     const std::pair<const char*, const char*> cases[] = {
         {"zhōng", "zhong"}, {"lǚ", "lv"}, {"nǜ", "nv"}, {"ài", "ai"}, {"ḿ", "m"}, {"ê̄", "e"}, {"guan", "guan"}};

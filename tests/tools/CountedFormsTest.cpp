@@ -41,9 +41,11 @@ TEST(CountedForms, EveryDecisionPicksOneOfTheCandidatesAndSaysWhy) {
     for (const auto& row : DataTable("chars/counted-forms.tsv")) {
         const std::string c = Field(row, 0), form = Field(row, 1);
         EXPECT_TRUE(seen.insert(c).second) << c << " decided twice";
+        // One of the converter's forms, or the character itself (强, 致: the form names write).
         auto it = s2t.find(c);
-        ASSERT_TRUE(it != s2t.end() && it->second.size() > 1) << c << " has no choice to make";
-        EXPECT_NE(std::find(it->second.begin(), it->second.end(), form), it->second.end()) << c << " " << form;
+        const bool candidate =
+            it != s2t.end() && std::find(it->second.begin(), it->second.end(), form) != it->second.end();
+        EXPECT_TRUE(candidate || form == c) << c << " " << form;
         EXPECT_FALSE(Field(row, 2).empty()) << c;
         if (auto s = surnames.find(c); s != surnames.end()) EXPECT_EQ(s->second, form) << c;
         EXPECT_EQ(seldora::ToTraditional(c), form) << c;
@@ -87,4 +89,46 @@ TEST(CountedForms, EveryCharacterOfTheGeneralStandardTableHasItsAttributes) {
         EXPECT_TRUE(seldora::HasReading(c)) << c;
     }
     EXPECT_EQ(checked, 8105);
+}
+
+// A character counted in a lighter form than it is itself written (强 as 強 11) is a decision of the
+// table, never the converter's accident.
+TEST(CountedForms, NoCharacterCountsFewerStrokesThanItIsWrittenWithUnlessDecided) {
+    UnihanData unihan;
+    ASSERT_TRUE(unihan.load("/usr/share/unicode"));
+    std::set<std::string> decided;
+    for (const auto& row : DataTable("chars/counted-forms.tsv")) decided.insert(Field(row, 0));
+    const auto& t = seldora::CharTables::embedded();
+    for (const auto& [cp, entry] : unihan.entries()) {
+        if (!entry.tgh && !entry.gb0) continue;
+        const std::string c = seldora::EncodeUtf8(cp);
+        if (!decided.count(c)) {
+            EXPECT_GE(t.kangxi(cp), t.plain(cp)) << c << " counted as " << seldora::ToTraditional(c);
+        }
+        EXPECT_GE(t.surnameKangxi(cp), t.plain(t.traditional(cp))) << c;
+    }
+}
+
+// A surname counts its own form: a fixed count of the character in a given name does not reach it.
+TEST(CountedForms, SurnamesCountTheirOwnFormAndGivenNamesTheSenseTheyUse) {
+    const struct {
+        const char* c;
+        int given, surname;
+    } cases[] = {{"卜", 2, 2}, {"干", 11, 3}, {"台", 14, 14}, {"强", 12, 12}, {"致", 10, 10}, {"须", 12, 12},
+                 {"虫", 18, 18}, {"范", 11, 11},  {"熏", 14, 14}, {"粱", 13, 13}, {"嬴", 17, 17}, {"壸", 13, 13},
+                 {"江", 7, 7},   {"张", 11, 11}, {"华", 14, 14}, {"芳", 10, 10}, {"四", 5, 5}, {"伟", 11, 11}};
+    for (const auto& k : cases) {
+        EXPECT_EQ(seldora::KangxiStrokes(k.c), k.given) << k.c;
+        EXPECT_EQ(seldora::SurnameKangxiStrokes(k.c), k.surname) << k.c;
+    }
+    // Only a surname with a fixed count in a given name counts otherwise as a surname.
+    std::set<std::string> fixed;
+    for (const auto& row : DataTable("chars/kangxi-fixed.tsv")) fixed.insert(Field(row, 0));
+    for (const auto& [surname, form] : SurnameForms()) {
+        if (!fixed.count(surname)) {
+            EXPECT_EQ(seldora::SurnameKangxiStrokes(surname), seldora::KangxiStrokes(surname)) << surname;
+        }
+    }
+    EXPECT_EQ(seldora::FullNameKangxiStrokes("干干", "干"), (std::vector<int>{3, 11}));
+    EXPECT_EQ(seldora::ToTraditional("台强致须卜干"), "臺强致須卜干");
 }

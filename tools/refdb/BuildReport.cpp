@@ -41,17 +41,31 @@ void KangxiDisagreements(std::ostringstream& r, const std::map<char32_t, CharFac
     r << "  " << all << " characters, " << gb << " of them in GB 2312\n";
 }
 
-void CountedForms(std::ostringstream& r, const std::map<char32_t, CharFact>& facts) {
-    r << "\nCounted forms decided by data/chars/counted-forms.tsv and the surname table (GB 2312)\n ";
-    int n = 0;
+// Every counted-form decision with its reason, the surnames that count otherwise than the same character in a
+// given name, and every fixed point with the count the derivation gives.
+void CountedForms(std::ostringstream& r, const std::map<char32_t, CharFact>& facts, const CharSources& sources) {
+    r << "\nCounted forms decided by data/chars/counted-forms.tsv and the surname table\n"
+         "  character -> counted form count (why)\n";
+    int decided = 0, surnames = 0, fixed = 0;
     for (const auto& [cp, f] : facts) {
         const auto source = f.kangxi.formSource;
-        if (!f.gb2312 || (source != KangxiCount::FormSource::Decided && source != KangxiCount::FormSource::Surname))
-            continue;
-        r << " " << f.character << "→" << f.kangxi.form << " " << f.kangxi.count;
-        if (++n % 10 == 0) r << "\n ";
+        if (source != KangxiCount::FormSource::Decided && source != KangxiCount::FormSource::Surname) continue;
+        ++(source == KangxiCount::FormSource::Surname ? surnames : decided);
+        auto why = sources.countedFormWhy.find(f.character);
+        r << "  " << f.character << " -> " << f.kangxi.form << " " << f.kangxi.count << " ("
+          << (source == KangxiCount::FormSource::Surname ? "surname form" : "decided")
+          << (why == sources.countedFormWhy.end() ? std::string() : ": " + why->second) << ")"
+          << (f.surnameKangxi ? " [as a surname " + std::to_string(f.surnameKangxi) + "]" : "") << "\n";
     }
-    r << "\n  " << n << " characters\n";
+    r << "  " << decided << " decided, " << surnames << " surname forms\n";
+    r << "Fixed counts (a given name's count; a surname counts its surname form)\n ";
+    for (const auto& [cp, f] : facts) {
+        if (!f.kangxi.fixed) continue;
+        r << " " << f.character << " " << f.kangxi.count;
+        if (f.kangxi.fixedOver) r << " (derived " << f.kangxi.fixedOver << ")";
+        if (++fixed % 8 == 0) r << "\n ";
+    }
+    r << "\n  " << fixed << " fixed counts\n";
 }
 
 // The first reading of every curated (pool) character beside the first reading of the standard dictionary
@@ -75,6 +89,38 @@ void ReadingDifferences(std::ostringstream& r, const std::map<char32_t, CharFact
           << ")\n";
     }
     r << "  " << differ << " of " << compared << " compared\n";
+}
+
+// Every first reading of the general standard table that is not kMandarin's first value as the standard
+// dictionary of 2013 gives it, and every row of the name-reading table, with the reason.
+void FirstReadingDecisions(std::ostringstream& r, const std::map<char32_t, CharFact>& facts,
+                           const CharSources& sources) {
+    using Source = FirstReading::Source;
+    auto why = [](const std::map<std::string, std::string>& table, const std::string& c) {
+        auto it = table.find(c);
+        return it == table.end() || it->second.empty() ? std::string("no reason recorded") : it->second;
+    };
+    r << "\nFirst readings not taken from kMandarin (the general standard table, and every name reading)\n"
+         "  character: kMandarin -> first reading [readings of kTGHZ2013] (why)\n";
+    std::map<Source, int> counts;
+    for (const auto& [cp, f] : facts) {
+        if (f.readings.empty() || (f.readingSource != Source::Name && !f.tgh)) continue;
+        if (f.readingSource == Source::Usual) continue;
+        const UnihanEntry* e = sources.unihan->find(cp);
+        if (!e) continue;
+        ++counts[f.readingSource];
+        std::string standard;
+        for (const auto& reading : StandardReadings(*e)) standard += (standard.empty() ? "" : " ") + reading;
+        const std::string reason =
+            f.readingSource == Source::Name       ? "name reading: " + why(sources.nameReadingWhy, f.character)
+            : f.readingSource == Source::Decided  ? "decided: " + why(sources.standardReadingWhy, f.character)
+                                                  : std::string("the only reading of the standard dictionary");
+        r << "  " << f.character << ": " << e->mandarin << " -> " << f.readings.front() << " [" << standard << "] ("
+          << reason << ")\n";
+    }
+    r << "  " << counts[Source::OnlyStandard] << " by the standard dictionary's only reading, "
+      << counts[Source::Decided] << " decided in data/pinyin/standard-readings.tsv, " << counts[Source::Name]
+      << " name readings\n";
 }
 
 } // namespace
@@ -119,7 +165,8 @@ std::string BuildReport(const std::map<char32_t, CharFact>& facts, const CharSou
     r << "Kangxi count source\n";
     for (const auto& [source, n] : kangxiSource) r << "  " << source << ": " << n << "\n";
     KangxiDisagreements(r, facts, sources);
-    CountedForms(r, facts);
+    CountedForms(r, facts, sources);
+    FirstReadingDecisions(r, facts, sources);
     ReadingDifferences(r, facts, sources);
     r << "\nElements: " << withElement << " characters, " << sources.curated.size() << " curated entries\n";
     for (const auto& [basis, n] : elementBasis) r << "  " << basis << ": " << n << "\n";

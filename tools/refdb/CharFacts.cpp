@@ -1,7 +1,5 @@
 #include "tools/refdb/CharFacts.h"
 
-#include "tools/refdb/Readings.h"
-
 #include "core/text/Utf8.h"
 
 namespace refdb {
@@ -40,8 +38,15 @@ std::map<char32_t, CharFact> BuildCharFacts(const CharSources& s) {
         f.character = seldora::EncodeUtf8(cp);
         f.plainStrokes = ParseStrokeCount(entry.totalStrokes);
         f.kangxi = s.kangxi->count(f.character);
-        auto nameReading = s.nameReadings.find(f.character);
-        f.readings = OrderedReadings(entry, nameReading == s.nameReadings.end() ? std::string{} : nameReading->second);
+        if (const int asSurname = s.kangxi->surnameCount(f.character).count; asSurname != f.kangxi.count)
+            f.surnameKangxi = asSurname;
+        auto rowOf = [&](const std::map<std::string, std::string>& table) {
+            auto it = table.find(f.character);
+            return it == table.end() ? std::string{} : it->second;
+        };
+        const FirstReading first = ChooseFirstReading(entry, rowOf(s.nameReadings), rowOf(s.standardReadings));
+        f.readings = OrderedReadings(entry, first.reading);
+        f.readingSource = first.source;
         f.traditional = TraditionalForms(s, f.character, entry);
         f.simplified = SimplifiedForm(s, f.character, entry);
         if (auto rs = ParseRadicalStrokes(entry.rsUnicode)) {
@@ -88,6 +93,13 @@ std::map<char32_t, CharFact> BuildCharFacts(const CharSources& s) {
     for (auto& [cp, f] : facts)
         if (f.element.element.empty() && f.gb12345) f.element = ruleFor(f);
     return facts;
+}
+
+std::string UndecidedStandardReadings(const std::map<char32_t, CharFact>& facts) {
+    std::string open;
+    for (const auto& [cp, f] : facts)
+        if (f.readingSource == FirstReading::Source::Undecided) open += f.character;
+    return open;
 }
 
 } // namespace refdb

@@ -4,6 +4,7 @@
 #include "tools/refdb/KangxiDerivation.h"
 #include "tools/refdb/OpenccData.h"
 #include "tools/refdb/RadicalTable.h"
+#include "tools/refdb/Readings.h"
 #include "tools/refdb/Unihan.h"
 
 #include <map>
@@ -17,7 +18,9 @@ struct CharFact {
     std::string character;
     int plainStrokes = 0;                  // kTotalStrokes, first value
     KangxiCount kangxi;
+    int surnameKangxi = 0;                 // the count as a surname where it differs from `kangxi`, else 0
     std::vector<std::string> readings;     // toned, the name reading first
+    FirstReading::Source readingSource = FirstReading::Source::Usual;
     std::vector<std::string> traditional;  // traditional forms, the usual one first; empty when none differs
     std::string simplified;                // the simplified form, "" when the character is one
     int radical = 0;                       // radical of the character itself (kRSUnicode)
@@ -40,6 +43,9 @@ struct CharSources {
     const KangxiDerivation* kangxi = nullptr;
     std::map<std::string, std::string> nameReadings;    // data/pinyin/name-readings.tsv
     std::map<std::string, std::string> nameReadingWhy;  // its third column
+    std::map<std::string, std::string> countedFormWhy;     // data/chars/counted-forms.tsv, third column
+    std::map<std::string, std::string> standardReadings;   // data/pinyin/standard-readings.tsv
+    std::map<std::string, std::string> standardReadingWhy; // its third column
     std::map<std::string, ElementDecision> curated;     // data/elements/curated.tsv
     std::map<std::string, std::string> wubi;
 };
@@ -51,5 +57,9 @@ bool InCoveredBlocks(char32_t cp);
 // Facts for every covered character, ordered by code point. Elements are decided for the characters of
 // GB 2312, the general standard table and GB 12345 and every curated character; the rest have none.
 std::map<char32_t, CharFact> BuildCharFacts(const CharSources& sources);
+
+// The characters of the general standard table whose first reading the standard-reading table must decide
+// and does not, run together.
+std::string UndecidedStandardReadings(const std::map<char32_t, CharFact>& facts);
 
 } // namespace refdb

@@ -32,11 +32,15 @@ int ElementIndex(const std::string& element) {
 std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
                                 const std::map<std::string, std::string>& surnameReadings,
                                 const UnihanData& unihan) {
-    std::string kangxi, plain, traditional, element, readings, surnames, compatibility;
+    std::string kangxi, plain, traditional, element, readings, surnames, compatibility, surnameKangxi;
     for (const auto& [cp, f] : facts) {
         if (f.kangxi.count > 0 && f.kangxi.count < 256) {
             ct::PutU32(kangxi, cp);
             kangxi.push_back(static_cast<char>(f.kangxi.count));
+        }
+        if (f.surnameKangxi > 0 && f.surnameKangxi < 256) {
+            ct::PutU32(surnameKangxi, cp);
+            surnameKangxi.push_back(static_cast<char>(f.surnameKangxi));
         }
         if (f.plainStrokes > 0 && f.plainStrokes < 256) {
             ct::PutU32(plain, cp);
@@ -85,6 +89,7 @@ std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
     AddSection(blob, ct::Section::Readings, readings);
     AddSection(blob, ct::Section::SurnameReadings, surnames);
     AddSection(blob, ct::Section::Compatibility, compatibility);
+    AddSection(blob, ct::Section::SurnameKangxi, surnameKangxi);
     return blob;
 }
 

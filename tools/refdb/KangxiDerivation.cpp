@@ -86,8 +86,26 @@ KangxiCount KangxiDerivation::derive(const std::string& character) const {
                         : m_decidedForms.count(character)  ? KangxiCount::FormSource::Decided
                         : result.form != character         ? KangxiCount::FormSource::Converter
                                                            : KangxiCount::FormSource::Itself;
+    measure(result);
+    return result;
+}
+
+KangxiCount KangxiDerivation::surnameCount(const std::string& character) const {
+    return m_surnameForms.count(character) ? derive(character) : count(character);
+}
+
+bool KangxiDerivation::heavierThanForm(const std::string& character) const {
+    const KangxiCount counted = derive(character);
+    if (counted.formSource != KangxiCount::FormSource::Converter) return false;
+    KangxiCount itself;
+    itself.form = character;
+    measure(itself);
+    return itself.count > counted.count;
+}
+
+void KangxiDerivation::measure(KangxiCount& result) const {
     const UnihanEntry* entry = m_unihan.find(SingleCodePoint(result.form));
-    if (!entry) return result;
+    if (!entry) return;
     const int written = ParseStrokeCount(entry->totalStrokes);
     // kRSUnicode stands in for the few characters without a Kangxi position, unless it names a
     // simplified radical, whose strokes would not be the Kangxi ones.
@@ -108,20 +126,27 @@ KangxiCount KangxiDerivation::derive(const std::string& character) const {
             result.radical = rs->radical;
             // A character that is its own radical keeps the residual of the field (王: -1).
             result.residual = count == result.byField ? rs->residual : count - full;
-            return result;
+            return;
         }
     }
     if (written > 0) {
         result.count = written;
         result.source = KangxiCount::Source::Plain;
     }
-    return result;
 }
 
 std::string UndecidedGb2312Forms(const UnihanData& unihan, const KangxiDerivation& derivation) {
     std::string open;
     for (const auto& [cp, entry] : unihan.entries())
         if (entry.gb0 && derivation.undecided(seldora::EncodeUtf8(cp))) open += seldora::EncodeUtf8(cp);
+    return open;
+}
+
+std::string HeavierUndecidedForms(const UnihanData& unihan, const KangxiDerivation& derivation) {
+    std::string open;
+    for (const auto& [cp, entry] : unihan.entries())
+        if ((entry.gb0 || entry.tgh) && derivation.heavierThanForm(seldora::EncodeUtf8(cp)))
+            open += seldora::EncodeUtf8(cp);
     return open;
 }
 

@@ -56,6 +56,12 @@ public:
     // traditional candidate, else the character itself.
     std::string countedForm(const std::string& character) const;
     KangxiCount count(const std::string& character) const;
+    // The count of a character as it opens a full name: a surname counts its surname form, whatever a fixed
+    // point says about the character in a given name (干 3, where a given name's 干 is 11).
+    KangxiCount surnameCount(const std::string& character) const;
+    // Whether the character itself counts more strokes than the converter's traditional form it would be
+    // counted as (强 12 against 強 11): such a character needs a decision in the counted-forms table.
+    bool heavierThanForm(const std::string& character) const;
 
     // Characters with more than one traditional candidate and no decision: the decision table must cover
     // every one of them in GB 2312.
@@ -63,6 +69,8 @@ public:
 
 private:
     KangxiCount derive(const std::string& character) const;
+    // Fills the count of `result.form` (see derive).
+    void measure(KangxiCount& result) const;
     int sideFormCount(const UnihanEntry& entry, int radical, int residual, int written) const;
 
     const UnihanData& m_unihan;
@@ -77,6 +85,10 @@ private:
 
 // The characters of GB 2312 that have several traditional candidates and no decision, run together.
 std::string UndecidedGb2312Forms(const UnihanData& unihan, const KangxiDerivation& derivation);
+
+// The characters of GB 2312 and the general standard table that count more than their converter form and
+// have no decision, run together.
+std::string HeavierUndecidedForms(const UnihanData& unihan, const KangxiDerivation& derivation);
 
 // Reads "character <TAB> number" rows; rows with a bad number are skipped.
 std::map<std::string, int> CountsFromRows(const std::vector<TableRow>& rows);

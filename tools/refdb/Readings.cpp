@@ -46,12 +46,28 @@ bool HasToneMark(const std::string& reading) {
     return marked;
 }
 
-std::vector<std::string> OrderedReadings(const UnihanEntry& entry, const std::string& nameReading) {
+std::vector<std::string> StandardReadings(const UnihanEntry& entry) { return ParseReadings(entry.tghz2013); }
+
+FirstReading ChooseFirstReading(const UnihanEntry& entry, const std::string& nameReading,
+                                const std::string& decided) {
+    using Source = FirstReading::Source;
+    if (!nameReading.empty()) return {nameReading, Source::Name};
+    const auto usual = ParseReadings(entry.mandarin);
+    const auto standard = StandardReadings(entry);
+    const std::string first = usual.empty() ? std::string{} : usual.front();
+    if (standard.empty() || std::find(standard.begin(), standard.end(), first) != standard.end())
+        return {first, Source::Usual};
+    if (standard.size() == 1) return {standard.front(), Source::OnlyStandard};
+    if (!decided.empty()) return {decided, Source::Decided};
+    return {first, Source::Undecided};
+}
+
+std::vector<std::string> OrderedReadings(const UnihanEntry& entry, const std::string& first) {
     std::vector<std::string> readings;
     auto add = [&](const std::string& r) {
         if (!r.empty() && std::find(readings.begin(), readings.end(), r) == readings.end()) readings.push_back(r);
     };
-    add(nameReading);
+    add(first);
     for (const std::string* field : {&entry.mandarin, &entry.tghz2013, &entry.xhc1983, &entry.hanyuPinyin})
         for (const auto& r : ParseReadings(*field)) add(r);
     if (!readings.empty() && !HasToneMark(readings.front())) {

@@ -79,9 +79,13 @@ int main(int argc, char** argv) {
     KangxiDerivation kangxi(unihan, opencc.simplifiedToTraditional(), radicals);
     kangxi.setFixed(CountsFromRows(ReadTableFile(data / "chars/kangxi-fixed.tsv")));
     kangxi.setSurnameForms(PairsFromRows(ReadTableFile(data / "chars/kangxi-surnames.tsv")));
-    kangxi.setDecidedForms(PairsFromRows(ReadTableFile(data / "chars/counted-forms.tsv")));
+    const auto countedFormRows = ReadTableFile(data / "chars/counted-forms.tsv");
+    kangxi.setDecidedForms(PairsFromRows(countedFormRows));
     if (const std::string open = UndecidedGb2312Forms(unihan, kangxi); !open.empty())
         return Fail("data/chars/counted-forms.tsv decides no counted form for " + open);
+    if (const std::string open = HeavierUndecidedForms(unihan, kangxi); !open.empty())
+        return Fail("data/chars/counted-forms.tsv: these characters count more than their traditional form "
+                    "and need a decision: " + open);
 
     CharSources sources;
     sources.unihan = &unihan;
@@ -91,10 +95,16 @@ int main(int argc, char** argv) {
     const auto nameReadingRows = ReadTableFile(data / "pinyin/name-readings.tsv");
     sources.nameReadings = PairsFromRows(nameReadingRows);
     for (const auto& row : nameReadingRows) sources.nameReadingWhy[Field(row, 0)] = Field(row, 2);
+    for (const auto& row : countedFormRows) sources.countedFormWhy[Field(row, 0)] = Field(row, 2);
+    const auto standardReadingRows = ReadTableFile(data / "pinyin/standard-readings.tsv");
+    sources.standardReadings = PairsFromRows(standardReadingRows);
+    for (const auto& row : standardReadingRows) sources.standardReadingWhy[Field(row, 0)] = Field(row, 2);
     sources.curated = CuratedElements(ReadTableFile(data / "elements/curated.tsv"));
     sources.wubi = ReadWubiCodes(args.count("--wubi") ? fs::path(args["--wubi"]) : FindWubiTable());
     if (sources.wubi.empty()) std::fprintf(stderr, "refdb: warning: no Wubi table, 字典.wubi stays empty\n");
     const auto facts = BuildCharFacts(sources);
+    if (const std::string open = UndecidedStandardReadings(facts); !open.empty())
+        return Fail("data/pinyin/standard-readings.tsv decides no first reading for " + open);
     const auto surnameReadings = PairsFromRows(ReadTableFile(data / "pinyin/surname-readings.tsv"));
     if (!seldora::WriteFileAtomically(out / "chartables.bin",
                                       BuildCharTablesBlob(facts, surnameReadings, unihan)))

@@ -8,6 +8,7 @@
 //   Readings:         records { u32 code point, u8 length, UTF-8 readings joined by "," }
 //   SurnameReadings:  records { u8 length, UTF-8 surname, u8 length, UTF-8 reading, syllables spaced }
 //   Compatibility:    records { u32 compatibility ideograph, u32 the character it stands for }
+//   SurnameKangxi:    records { u32 code point, u8 count }, only where a surname counts otherwise
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ enum class Section : uint32_t {
     Element = 4,
     Readings = 5,
     SurnameReadings = 6,
-    Compatibility = 7
+    Compatibility = 7,
+    SurnameKangxi = 8
 };
 
 inline constexpr const char* kElementNames[5] = {"金", "木", "水", "火", "土"};

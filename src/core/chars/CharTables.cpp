@@ -62,6 +62,9 @@ std::unique_ptr<CharTables> CharTables::parse(std::string_view blob) {
                 i += 5 + n;
             }
             break;
+        case ct::Section::SurnameKangxi:
+            for (size_t i = 0; i + 5 <= s.size(); i += 5) t->m_surnameKangxi[ct::GetU32(s, i)] = byte(i + 4);
+            break;
         case ct::Section::SurnameReadings:
             for (size_t i = 0; i < s.size();) {
                 const size_t n1 = byte(i);

@@ -19,6 +19,12 @@ public:
 
     // 0 when unknown.
     int kangxi(char32_t cp) const { return dense(cp) ? m_kangxi[cp - kFirst] : sparse(m_kangxiOther, cp); }
+    // The count of a character that opens a full name as (part of) the surname: a surname counts its own
+    // form, where a given name may count another (干 3 as a surname, 11 in a given name).
+    int surnameKangxi(char32_t cp) const {
+        auto it = m_surnameKangxi.find(cp);
+        return it == m_surnameKangxi.end() ? kangxi(cp) : it->second;
+    }
     int plain(char32_t cp) const { return dense(cp) ? m_plain[cp - kFirst] : sparse(m_plainOther, cp); }
     // The form whose strokes the Kangxi count counts (the traditional form a name uses, or a surname's
     // own character), the code point itself when that is the character.
@@ -49,7 +55,7 @@ private:
     std::vector<uint8_t> m_kangxi = std::vector<uint8_t>(kLast - kFirst + 1, 0);
     std::vector<uint8_t> m_plain = std::vector<uint8_t>(kLast - kFirst + 1, 0);
     std::vector<int8_t> m_element = std::vector<int8_t>(kLast - kFirst + 1, -1);
-    std::unordered_map<char32_t, uint8_t> m_kangxiOther, m_plainOther;
+    std::unordered_map<char32_t, uint8_t> m_kangxiOther, m_plainOther, m_surnameKangxi;
     std::unordered_map<char32_t, int8_t> m_elementOther;
     std::unordered_map<char32_t, char32_t> m_traditional, m_canonical;
     std::unordered_map<char32_t, std::string_view> m_readings;

@@ -31,6 +31,23 @@ int KangxiStrokes(const CharTables& tables, std::string_view character) {
     return PlainStrokes(tables, ToTraditional(tables, character));
 }
 
+int SurnameKangxiStrokes(const CharTables& tables, std::string_view character) {
+    const char32_t cp = OnlyCodePoint(character);
+    if (cp != kInvalidCodePoint)
+        if (const int count = tables.surnameKangxi(cp)) return count;
+    return KangxiStrokes(tables, character);
+}
+
+std::vector<int> FullNameKangxiStrokes(std::string_view fullName, std::string_view surname) {
+    const std::vector<std::string> chars = Utf8Characters(fullName);
+    const size_t surnameLength = fullName.substr(0, surname.size()) == surname ? Utf8Length(surname) : 0;
+    std::vector<int> counts;
+    counts.reserve(chars.size());
+    for (size_t i = 0; i < chars.size(); ++i)
+        counts.push_back(i < surnameLength ? SurnameKangxiStrokes(chars[i]) : KangxiStrokes(chars[i]));
+    return counts;
+}
+
 int PlainStrokes(const CharTables& tables, std::string_view text) {
     if (text.empty() || static_cast<unsigned char>(text[0]) < 0x80) return 0;
     size_t pos = 0;
@@ -43,6 +60,9 @@ std::string ToTraditional(const CharTables& tables, std::string_view text) {
 }
 
 int KangxiStrokes(std::string_view character) { return KangxiStrokes(CharTables::embedded(), character); }
+int SurnameKangxiStrokes(std::string_view character) {
+    return SurnameKangxiStrokes(CharTables::embedded(), character);
+}
 int PlainStrokes(std::string_view text) { return PlainStrokes(CharTables::embedded(), text); }
 std::string ToTraditional(std::string_view text) { return ToTraditional(CharTables::embedded(), text); }
 

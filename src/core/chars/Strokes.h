@@ -2,6 +2,7 @@
 // Stroke counts of single characters: the Kangxi count that numerology rests on, and the ordinary count.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace seldora {
 
@@ -10,6 +11,14 @@ class CharTables;
 // The Kangxi stroke count of one character; 0 when nothing is known about it. A character outside the
 // Kangxi lists (or a text of more than one character) gets the ordinary count of its traditional form.
 int KangxiStrokes(std::string_view character);
+
+// The Kangxi count of a character of the surname that opens a full name: a surname counts its own form,
+// where a given name may count another (干 3 as a surname, 11 in a given name).
+int SurnameKangxiStrokes(std::string_view character);
+
+// The Kangxi count of every character of a full name, the characters of its leading `surname` (spaces
+// removed) counted as a surname.
+std::vector<int> FullNameKangxiStrokes(std::string_view fullName, std::string_view surname);
 
 // The ordinary stroke count of the first character of the text; 0 when it is not Chinese or not known.
 int PlainStrokes(std::string_view text);
@@ -20,6 +29,7 @@ std::string ToTraditional(std::string_view text);
 
 // The same over given tables (the ones above use the tables inside the program).
 int KangxiStrokes(const CharTables& tables, std::string_view character);
+int SurnameKangxiStrokes(const CharTables& tables, std::string_view character);
 int PlainStrokes(const CharTables& tables, std::string_view text);
 std::string ToTraditional(const CharTables& tables, std::string_view text);
 

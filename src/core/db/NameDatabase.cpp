@@ -18,6 +18,7 @@ const std::string& NameDatabaseSchema() {
     // One transaction: a file system that flushes on every commit would otherwise pay for each statement.
     static const std::string schema = R"SQL(
 BEGIN;
+PRAGMA user_version = )SQL" + std::to_string(kNameDataVersion) + R"SQL(;
 CREATE TABLE IF NOT EXISTS N81 (num TEXT, yy TEXT, jx TEXT, "as" TEXT, content TEXT);
 CREATE INDEX IF NOT EXISTS N81_num ON N81(num);
 CREATE TABLE IF NOT EXISTS SC (title TEXT, yy TEXT, jx TEXT, content TEXT, jcy TEXT, jx1 TEXT, cgy TEXT,

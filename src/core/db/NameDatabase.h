@@ -11,6 +11,11 @@
 
 namespace seldora {
 
+// The version of the character data (readings, Kangxi counts, elements) that stored names are judged with,
+// kept in the file as SQLite's user_version; a file made by the schema below is current. Raise it with
+// every change of that data that can change a stored name (see RescoreStoredNames).
+inline constexpr int kNameDataVersion = 2;
+
 // The statements that create every table and index of the file (reference tables empty).
 const std::string& NameDatabaseSchema();
 

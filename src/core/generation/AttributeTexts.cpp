@@ -59,8 +59,13 @@ std::string StrokeText(std::string_view fullName) {
     return JoinPerCharacter(fullName, [](const std::string& c) { return std::to_string(PlainStrokes(c)); });
 }
 
-std::string KangxiText(std::string_view fullName) {
-    return JoinPerCharacter(fullName, [](const std::string& c) { return std::to_string(KangxiStrokes(c)); });
+std::string KangxiText(std::string_view fullName, std::string_view surname) {
+    const size_t surnameLength =
+        !surname.empty() && fullName.substr(0, surname.size()) == surname ? SplitCharacters(surname).size() : 0;
+    size_t i = 0;
+    return JoinPerCharacter(fullName, [&](const std::string& c) {
+        return std::to_string(i++ < surnameLength ? SurnameKangxiStrokes(c) : KangxiStrokes(c));
+    });
 }
 
 std::string GridText(std::string_view fullName, std::string_view surname) {

@@ -46,7 +46,7 @@ BestNameSearch::BestNameSearch(const GenerationSettings& settings, const Numerol
     m_error = SettingsError(settings);
     if (!m_error.empty()) return;
     m_singleSurname = Utf8Length(m_surname) == 1;
-    m_surnameStrokes = StrokesOf(m_surname);
+    m_surnameStrokes = FullNameKangxiStrokes(m_surname, m_surname);
     m_surnameElements = ElementBits(m_surname);
     for (size_t i = 0; i < settings.elements.size(); ++i)
         if (settings.elements[i]) m_wanted |= 1u << i;

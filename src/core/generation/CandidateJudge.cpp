@@ -30,7 +30,7 @@ CandidateJudge CandidateJudgeFor(const NumerologyTables& tables) {
     };
     judge.elements = [](const std::string& name, const std::string&) { return ElementText(name); };
     judge.strokes = [](const std::string& name, const std::string&) { return StrokeText(name); };
-    judge.kangxi = [](const std::string& name, const std::string&) { return KangxiText(name); };
+    judge.kangxi = [](const std::string& name, const std::string& surname) { return KangxiText(name, surname); };
     judge.grids = [](const std::string& name, const std::string& surname) { return GridText(name, surname); };
     return judge;
 }

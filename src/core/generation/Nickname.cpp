@@ -68,7 +68,7 @@ std::string DrawNicknameCharacter(NicknamePattern pattern, Random& random, bool 
 }
 
 NicknameJudge::NicknameJudge(const NumerologyTables& tables, std::string_view surname) : m_tables(tables) {
-    for (const std::string& c : Utf8Characters(RemoveSpaces(surname))) m_surnameStrokes += KangxiStrokes(c);
+    for (const std::string& c : Utf8Characters(RemoveSpaces(surname))) m_surnameStrokes += SurnameKangxiStrokes(c);
 }
 
 NicknameRow NicknameJudge::judged(int number, std::string shown, std::string pinyin,

@@ -3,6 +3,7 @@
 #include "core/app/Files.h"
 #include "core/chars/NamePinyin.h"
 #include "core/db/LikePattern.h"
+#include "core/numerology/NameScore.h"
 #include "core/numerology/ScoreReport.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
@@ -216,6 +217,40 @@ std::string FavouriteAddedMessage(std::string_view name) {
 std::string BatchAddMessage(int added, int failed) {
     if (failed == 0) return "批量加入自选成功　　";
     return "已加入 " + std::to_string(added) + " 个名字，" + std::to_string(failed) + " 个未能加入";
+}
+
+std::optional<int> FrozenReportScore(std::string_view page) {
+    constexpr std::string_view kLabel = "姓名五格评分：";
+    const size_t label = page.rfind(kLabel);
+    if (label == std::string_view::npos) return std::nullopt;
+    // The full report wraps the number in a span; the brief one writes it straight after the label.
+    size_t at = label + kLabel.size();
+    while (at < page.size() && (page[at] < '0' || page[at] > '9')) {
+        if (page[at] == '<') at = page.find('>', at);
+        else break;
+        if (at == std::string_view::npos) return std::nullopt;
+        ++at;
+    }
+    int score = 0, digits = 0;
+    for (; at < page.size() && page[at] >= '0' && page[at] <= '9' && digits < 3; ++at, ++digits)
+        score = score * 10 + (page[at] - '0');
+    if (digits == 0) return std::nullopt;
+    return score;
+}
+
+std::string ScoreChangeNote(std::optional<int> frozen, int today) {
+    if (!frozen || *frozen == today) return {};
+    return "此报告加入自选时评分 " + std::to_string(*frozen) + " 分；按现行读音与康熙笔画，今日评分 " +
+           std::to_string(today) + " 分。报告内容保持加入时的原样。";
+}
+
+std::string FavouriteScoreNote(FavouriteStore& store, const NumerologyTables& tables, const std::string& key,
+                               const std::string& surname) {
+    const fs::path page = store.pageOf(key);
+    if (page.empty()) return {};
+    const auto bytes = ReadFileBytes(page);
+    if (!bytes) return {};
+    return ScoreChangeNote(FrozenReportScore(FromGbk(*bytes)), NameScore(tables, FavouriteNameOf(key), surname));
 }
 
 } // namespace seldora

@@ -4,6 +4,7 @@
 #include "core/db/NameDatabase.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,18 @@ private:
 FavouriteOutcome AddFavourite(FavouriteStore& store, const NumerologyTables& tables,
                               const std::filesystem::path& dataDir, const std::string& name,
                               const std::string& surname, const std::string& surnameOrigin);
+
+// The score a frozen report was written with (the number after its "姓名五格评分："); nullopt when the page
+// shows none. The page is UTF-8.
+std::optional<int> FrozenReportScore(std::string_view page);
+
+// What the favourites window says above a frozen report: the report stays as it was written, and where the
+// name scores otherwise today (newer readings or stroke counts) the line says both scores; "" otherwise.
+std::string ScoreChangeNote(std::optional<int> frozen, int today);
+
+// The note above the frozen report of `key`: its score today with `surname` against the one written.
+std::string FavouriteScoreNote(FavouriteStore& store, const NumerologyTables& tables, const std::string& key,
+                               const std::string& surname);
 
 // The message of a favourite that was added: "名字  张三  加入成功！".
 std::string FavouriteAddedMessage(std::string_view name);

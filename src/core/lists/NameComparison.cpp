@@ -87,7 +87,7 @@ std::string NameComparisonPage(NameDatabase& db, const NumerologyTables& tables,
                             ? std::string()
                             : nameTones.digits + " " + nameTones.pattern + "<br><span class=\"note\">" +
                                   std::string(ToneVerdict(nameTones)) + "</span>");
-        kangxi.push_back(KangxiText(name));
+        kangxi.push_back(KangxiText(name, n.surname));
         plain.push_back(StrokeText(name));
         std::string meaning;
         for (const std::string& c :

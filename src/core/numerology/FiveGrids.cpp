@@ -79,9 +79,12 @@ FiveGrids ComputeFiveGrids(std::string_view fullName, std::string_view surname) 
     const CharacterViews<3> family(surname);
     const bool single = family.count == 1 && !family.foreign;
     std::array<int, 4> strokes{};
-    for (size_t i = 0; i < name.count; ++i) strokes[i] = KangxiStrokes(name.chars[i]);
-    const int s1 = family.count > 0 ? KangxiStrokes(family.chars[0]) : 0;
-    const int s2 = family.count > 1 ? KangxiStrokes(family.chars[1]) : 0;
+    // The characters of the surname count as a surname (干 3, where a given name's 干 is 11).
+    const bool leads = !family.foreign && fullName.substr(0, surname.size()) == surname;
+    for (size_t i = 0; i < name.count; ++i)
+        strokes[i] = leads && i < family.count ? SurnameKangxiStrokes(name.chars[i]) : KangxiStrokes(name.chars[i]);
+    const int s1 = family.count > 0 ? SurnameKangxiStrokes(family.chars[0]) : 0;
+    const int s2 = family.count > 1 ? SurnameKangxiStrokes(family.chars[1]) : 0;
     return FiveGridsOf(std::span<const int>(strokes.data(), name.count), single, s1, s2);
 }
 

@@ -88,12 +88,14 @@ public:
             std::string fullName;
             for (const auto& c : m_chars) fullName += c;
             const std::vector<std::string> readings = Readings(FullNamePinyin(fullName, m_surname, true));
+            const std::vector<int> kangxi = FullNameKangxiStrokes(fullName, m_surname);
             for (size_t i = 0; i < m_chars.size(); ++i) {
                 if (i > 0) rows += Row(Cell("&nbsp;", "colspan=\"5\""));
                 const std::string text = i == 0 && m_chars.size() == 2 ? m_surname : m_chars[i];
+                const int strokes = i < kangxi.size() && text == m_chars[i] ? kangxi[i] : KangxiStrokes(text);
                 rows += Row(Cell(Bold(HtmlEscape(text))) + Cell(HtmlEscape(ToTraditional(text))) +
                             Cell(HtmlEscape(i < readings.size() ? readings[i] : std::string())) +
-                            Cell(std::to_string(KangxiStrokes(text))) + Cell(HtmlEscape(CharElement(text))));
+                            Cell(std::to_string(strokes)) + Cell(HtmlEscape(CharElement(text))));
             }
         }
         const std::string summary1 = gridSummary("天格", m_grids.heaven) + "<br>" +

@@ -3,6 +3,7 @@
 #include "core/app/EmbeddedData.h"
 #include "core/divination/RecordingPlatform.h"
 #include "core/divination/SystemPlatform.h"
+#include "core/lists/StoredNameRescore.h"
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 #include "gui/app/BabyPage.h"
@@ -78,6 +79,8 @@ Session::Session(const SessionArguments& arguments, fs::path resetMarkerDir, Dia
         // Without the database no list, score or dictionary works: say so and where to turn.
         note("数据库文件无法打开：" + database.string() + "（" + m_database.lastError() +
              "）。请腾出磁盘空间后重新运行软件；文件损坏时请点击“异常处理”，按“数据库链接异常”页的说明恢复数据库后重新运行软件。");
+    } else if (const std::string rescored = RescoreMessage(RescoreStoredNames(m_database)); !rescored.empty()) {
+        note(rescored);
     }
 }
 

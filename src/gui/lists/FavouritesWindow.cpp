@@ -9,6 +9,7 @@
 #include "gui/chars/LocalPageBrowser.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -49,11 +50,21 @@ FavouritesWindow::FavouritesWindow(AppContext& context, FavouriteStore& store, Q
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("窗口_自选列表_列表框1"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_scoreNote = new QLabel;
+    m_scoreNote->setObjectName(QStringLiteral("自选评分变化"));
+    m_scoreNote->setWordWrap(true);
+    m_scoreNote->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_scoreNote->hide();
     m_browser = new LocalPageBrowser;
     m_browser->setObjectName(QStringLiteral("窗口_自选列表_超文本浏览框1"));
     m_browser->setAllowedFolders({m_store.folder()});
     splitter->addWidget(m_list);
-    splitter->addWidget(m_browser);
+    auto* reportPane = new QWidget;
+    auto* reportLayout = new QVBoxLayout(reportPane);
+    reportLayout->setContentsMargins(0, 0, 0, 0);
+    reportLayout->addWidget(m_scoreNote);
+    reportLayout->addWidget(m_browser, 1);
+    splitter->addWidget(reportPane);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 740});
     layout->addWidget(splitter, 1);
@@ -116,11 +127,22 @@ void FavouritesWindow::CompareTicked() {
 }
 
 void FavouritesWindow::showEntry(const QString& key) {
-    const auto page = m_store.pageOf(key.toStdString());
+    const std::string k = key.toStdString();
+    const auto page = m_store.pageOf(k);
     if (!page.empty()) m_browser->showFile(page);
+    std::string note;
+    if (m_context.database && m_context.database->isOpen()) {
+        const NumerologyTables tables(*m_context.database);
+        const std::string name = FavouriteNameOf(k);
+        note = FavouriteScoreNote(m_store, tables, k,
+                                  SurnameOfListedName(m_context.database, m_context.currentSurname, name));
+    }
+    m_scoreNote->setText(QString::fromStdString(note));
+    m_scoreNote->setVisible(!note.empty());
 }
 
 void FavouritesWindow::showBlankPage() {
+    m_scoreNote->hide();
     const auto blank = m_store.writeBlankPage();
     if (!blank.empty())
         m_browser->showFile(blank);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -49,6 +50,8 @@ public:
 
     QListWidget* list() const { return m_list; }
     LocalPageBrowser* browser() const { return m_browser; }
+    // The line above the report where the name scores otherwise today than when it was frozen.
+    QLabel* scoreNote() const { return m_scoreNote; }
     QMenu* contextMenu() const { return m_menu; }
     // Prepares the context menu for the entry at `at` (list coordinates): selects it and captions
     // "删除" with its name.
@@ -63,6 +66,7 @@ private:
     QPointer<QLineEdit> m_surnameBox;
     QListWidget* m_list = nullptr;
     LocalPageBrowser* m_browser = nullptr;
+    QLabel* m_scoreNote = nullptr;
     QMenu* m_menu = nullptr;
     QAction* m_deleteOne = nullptr;
 };

@@ -23,13 +23,20 @@ TEST(KangxiStrokes, DerivedCountsOfCommonNameCharacters) {
     for (const auto& [c, n] : cases) EXPECT_EQ(KangxiStrokes(c), n) << c;
 }
 
-TEST(KangxiStrokes, FixedPointsWinOverTheDerivation) {
-    const std::pair<const char*, int> fixed[] = {
-        {"卜", 17}, {"干", 11}, {"四", 5},  {"虫", 18}, {"岌", 7},  {"罕", 9},  {"致", 15}, {"凄", 12},
-        {"棹", 18}, {"须", 22}, {"壸", 14}, {"粱", 14}, {"熏", 18}, {"台", 18}, {"葱", 17}, {"彉", 18},
-        {"蒍", 18}, {"璇", 19}, {"举", 18}, {"嬴", 18}, {"鞫", 18}, {"耀", 20}, {"鹉", 19},
+TEST(KangxiStrokes, CharactersOfSeveralListsCountTheSenseNamesUse) {
+    // The old tables list these under several counts; each counts the form of the sense a name uses: 致 is
+    // 致远's 10 (not 緻), 须 必须's 須 12 (not 鬚 22), 卜 and 台 their own and 臺's strokes, 熏 熏风's 14.
+    // Counts that are no form's at all (粱 14, 壸 14, 嬴 18) give way to the Kangxi dictionary's.
+    const std::pair<const char*, int> counts[] = {
+        {"卜", 2},  {"干", 11}, {"四", 5},  {"虫", 18}, {"岌", 7},  {"罕", 9},  {"致", 10}, {"凄", 12},
+        {"棹", 18}, {"须", 12}, {"壸", 13}, {"粱", 13}, {"熏", 14}, {"台", 14}, {"葱", 17}, {"彉", 18},
+        {"蒍", 18}, {"璇", 19}, {"举", 18}, {"嬴", 17}, {"鞫", 18}, {"耀", 20}, {"鹉", 19}, {"强", 12},
     };
-    for (const auto& [c, n] : fixed) EXPECT_EQ(KangxiStrokes(c), n) << c;
+    for (const auto& [c, n] : counts) EXPECT_EQ(KangxiStrokes(c), n) << c;
+    // A surname counts its own form: the given name's 干 is 11, the family 干 3.
+    EXPECT_EQ(SurnameKangxiStrokes("干"), 3);
+    EXPECT_EQ(SurnameKangxiStrokes("卜"), 2);
+    EXPECT_EQ(SurnameKangxiStrokes("台"), 14);
 }
 
 TEST(KangxiStrokes, CountsAParentCanCheckAgainstTheWrittenForm) {

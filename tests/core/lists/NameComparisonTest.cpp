@@ -54,7 +54,7 @@ TEST(NameComparison, EveryRowHoldsEachNameInTheOrderTicked) {
                              "3-2-2 仄平平",
                              "1-2-4 平平仄",
                              "康熙笔画",
-                             KangxiText("李明华"),
+                             KangxiText("李明华", "李"),
                              "简体笔画",
                              StrokeText("欧阳丽"),
                              "字义",
