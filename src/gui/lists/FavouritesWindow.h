@@ -9,7 +9,7 @@
 
 class QAction;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 
 namespace seldora {
@@ -19,6 +19,7 @@ class FavouriteStore;
 namespace seldora::gui {
 
 struct AppContext;
+class FavouriteKeysModel;
 class LocalPageBrowser;
 
 class FavouritesWindow : public QWidget {
@@ -47,7 +48,8 @@ public:
     // "删除本姓氏下所有自选名字": after the confirmation, every favourite containing the surname.
     void DeleteSurname();
 
-    QListWidget* list() const { return m_list; }
+    QListView* list() const { return m_list; }
+    FavouriteKeysModel* keys() const { return m_keys; }
     LocalPageBrowser* browser() const { return m_browser; }
     QMenu* contextMenu() const { return m_menu; }
     // Prepares the context menu for the entry at `at` (list coordinates): selects it and captions
@@ -56,12 +58,15 @@ public:
 
 private:
     void showEntry(const QString& key);
+    // The selected row, -1 without one.
+    int selectedRow() const;
     void showBlankPage();
 
     AppContext& m_context;
     FavouriteStore& m_store;
     QPointer<QLineEdit> m_surnameBox;
-    QListWidget* m_list = nullptr;
+    QListView* m_list = nullptr;
+    FavouriteKeysModel* m_keys = nullptr;
     LocalPageBrowser* m_browser = nullptr;
     QMenu* m_menu = nullptr;
     QAction* m_deleteOne = nullptr;
