@@ -115,6 +115,12 @@ int FavouritesAdd(CliContext& ctx) {
     const std::string origin = SurnameOrigin(db, surname);
     int added = 0, failed = 0;
     for (const std::string& name : names) {
+        // The report is scored with --surname: a name of another family would be frozen with wrong grids.
+        if (RemoveSpaces(name).rfind(surname, 0) != 0) {
+            ++failed;
+            ctx.err() << name << "：名字应以姓氏“" << surname << "”开头\n";
+            continue;
+        }
         const FavouriteOutcome outcome = AddFavourite(store, tables, ctx.dataDir(), name, surname, origin);
         if (!outcome.ok) {
             ++failed;

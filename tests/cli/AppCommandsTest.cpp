@@ -32,7 +32,7 @@ TEST(InitCommand, FirstStartWritesTheDataFolderAndASecondRewritesNothing) {
     EXPECT_TRUE(std::filesystem::exists(dir / "姓氏起源.htm"));
     NameDatabase db;
     ASSERT_TRUE(db.open(dir / "newdata.dll"));
-    EXPECT_EQ(db.tableNames().size(), 9u); // 名字出处 included
+    EXPECT_EQ(db.tableNames().size(), 11u); // 名字出处 and the verse index included
     db.storeNameRecord({"张三", "张", "经典", "zhāng sān ", "火-金", "7-3", "11-3", "12,14,4,2,14", 69});
     db.close();
     WriteFileAtomically(dir / "姓氏起源.htm", "kept");

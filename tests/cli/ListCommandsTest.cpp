@@ -169,7 +169,7 @@ TEST_F(ListCommandsTest, ABatchAddThatPartlyFailsSaysSoAndExits2) {
     EXPECT_EQ(Run({"favourites", "remove-all"}).code, 2);
     // No frozen report for a text that is no name of the family.
     for (const auto& [name, error] : std::vector<std::pair<std::string, std::string>>{
-             {"abc", "名字只能由汉字组成"}, {"王小明", "名字应以姓氏“张”开头"}, {"张䶮", "GBK 无法表示"}}) {
+             {"张abc", "名字只能由汉字组成"}, {"王小明", "名字应以姓氏“张”开头"}, {"张䶮", "GBK 无法表示"}}) {
         const CliRun refused = Run({"favourites", "add", name, "--surname", "张"});
         EXPECT_EQ(refused.code, 2) << name;
         EXPECT_NE(refused.err.find(error), std::string::npos) << refused.err;

@@ -71,10 +71,12 @@ fi
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 
-# The database image lies once in the package, which stays small beside it.
+# The database image lies once in the package, and everything beside it stays small: the package grows
+# with the poetry corpus in the image alone.
 size=$(stat -c %s "$deb")
-echo "package size: $size bytes"
-[ "$size" -lt 8000000 ] || fail "the package is $size bytes, not under 8 MB"
+image=$(dpkg-deb -c "$deb" | awk '$6 == "./usr/share/seldora/newdata.pack" {print $3}')
+echo "package size: $size bytes, of which the database image $image bytes"
+[ $((size - image)) -lt 8000000 ] || fail "the package without its database image is $((size - image)) bytes, not under 8 MB"
 bash "$(dirname "$0")/check-installed-docs.sh" "$root" || fail "manual pages, completion, AppStream or copyright"
 
 # The menu entry: valid, starting a program the package carries, with an icon it carries at every size.

@@ -180,7 +180,7 @@ FavouriteOutcome AddFavourite(FavouriteStore& store, const NumerologyTables& tab
                               const std::string& surnameOrigin) {
     const std::string fullName = RemoveSpaces(name);
     FavouriteOutcome out;
-    // A frozen report of a text that is no name of this family would be kept, and shown, as if it were one.
+    // A frozen report of a text that is no name would be kept, and shown, as if it were one.
     if (!IsGbkHanziText(fullName)) {
         out.error = "名字只能由汉字组成";
         return out;
@@ -191,10 +191,6 @@ FavouriteOutcome AddFavourite(FavouriteStore& store, const NumerologyTables& tab
     }
     if (Utf8Length(fullName) < 2) {
         out.error = "名字至少要有两个字";
-        return out;
-    }
-    if (fullName.size() <= surname.size() || fullName.rfind(surname, 0) != 0) {
-        out.error = "名字应以姓氏“" + surname + "”开头";
         return out;
     }
     const WrittenScoreReport report = WriteScoreReport(tables, dataDir, fullName, surname, surnameOrigin);

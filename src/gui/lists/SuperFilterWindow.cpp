@@ -1,5 +1,6 @@
 #include "gui/lists/SuperFilterWindow.h"
 
+#include "core/chars/CanonicalHan.h"
 #include "core/chars/NamePinyin.h"
 #include "core/lists/GeneratedNames.h"
 #include "core/text/Utf8.h"

@@ -29,7 +29,8 @@ protected:
 TEST_F(NameDatabaseTest, HasEveryTable) {
     auto names = m_db.tableNames();
     std::sort(names.begin(), names.end());
-    std::vector<std::string> expected{"N81", "SC", "字典", "名字出处", "排除汉字", "生成名字", "自选列表", "姓氏起源", "诗词"};
+    std::vector<std::string> expected{"N81",      "SC",       "字典",     "名字出处", "排除汉字", "生成名字",
+                                      "自选列表", "姓氏起源", "诗词",     "出处索引", "出处诗序"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
 }
@@ -52,7 +53,7 @@ TEST_F(NameDatabaseTest, StoresAFullNameOnceWhateverItsSurnameOrMode) {
 TEST_F(NameDatabaseTest, QuotesInValuesAreStoredAsText) {
     EXPECT_TRUE(m_db.storeNameRecord(Record("O'Neil'); DROP TABLE 生成名字;--", "O'", "经典", 1)));
     EXPECT_EQ(m_db.namesOfSurname("O'").size(), 1u);
-    EXPECT_EQ(m_db.tableNames().size(), 9u);
+    EXPECT_EQ(m_db.tableNames().size(), 11u);
 }
 
 TEST_F(NameDatabaseTest, DeletingOneSurnameKeepsTheOthers) {

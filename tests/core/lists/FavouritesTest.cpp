@@ -80,12 +80,12 @@ TEST_F(FavouritesTest, ANameAddedAgainAfterItsTwinWasRemovedHasOneRowAndOneCurre
     EXPECT_TRUE(fs::is_empty(m_dataDir / "自选列表")) << "no report left behind";
 }
 
-TEST_F(FavouritesTest, OnlyANameOfTheSurnameInChineseCharactersIsFrozen) {
+TEST_F(FavouritesTest, OnlyANameInChineseCharactersGbkHoldsIsFrozen) {
     for (const auto& [name, error] :
          std::vector<std::pair<std::string, std::string>>{{"abc", "名字只能由汉字组成"},
                                                           {"张a", "名字只能由汉字组成"},
-                                                          {"王小明", "名字应以姓氏“张”开头"},
-                                                          {"张", "名字至少要有两个字"}}) {
+             {"张䶮", "名字含 GBK 无法表示的字，评分报告无法保存"},
+                                                                                                       {"张", "名字至少要有两个字"}}) {
         EXPECT_EQ(Add(name).error, error) << name;
     }
     EXPECT_EQ(Rows(), 0);
