@@ -94,7 +94,7 @@ TEST_F(NameListsTest, TheMenuOfAListActsOnTheSelectionOfTheRightSource) {
     m_window->ShowTab(MainWindow::kStarPage);
     ResultList* stars = m_pages->starList();
     emit stars->header()->sectionClicked(0);
-    stars->setCurrentItem(stars->topLevelItem(1));
+    stars->setCurrentRow(1);
 
     RightClick(stars);
     QMenu* menu = actions().menuOf(m_window.get(), NameMenu::Main);
@@ -131,7 +131,7 @@ TEST_F(NameListsTest, TheMenuOfAListActsOnTheSelectionOfTheRightSource) {
 
     // A double-click on a row shows that row's report.
     m_window->ShowTab(MainWindow::kStarPage);
-    stars->setCurrentItem(stars->topLevelItem(2));
+    stars->setCurrentRow(2);
     emit stars->doubleClicked(stars->currentIndex());
     EXPECT_EQ(reports->currentReportName(), QStringLiteral("张甲乙"));
     EXPECT_EQ(reports->window()->fullName(), QStringLiteral("张甲乙"));
@@ -142,17 +142,15 @@ TEST_F(NameListsTest, TheAttributeWindowListsEveryStoredNameAndTakesOverTheScore
     auto* attributes = m_window->findChild<AttributeWindow*>();
     ASSERT_NE(attributes, nullptr);
     EXPECT_EQ(attributes->windowTitle(), QStringLiteral("查看各名字属性"));
-    while (attributes->filling())
-        QApplication::processEvents();
     ResultList* list = attributes->list();
     EXPECT_EQ(list->objectName(), QStringLiteral("超级列表框查看各名字属性"));
     EXPECT_EQ(Names(*list), (std::vector<std::string>{"1张丙丁", "2张庚辛", "3张戊己", "4张甲乙"}));
 
     // Its selection wins the main menu's score entry; copy on the main menu keeps to the main page.
-    list->setCurrentItem(list->topLevelItem(2));
+    list->setCurrentRow(2);
     m_window->ShowTab(MainWindow::kStarPage);
     emit m_pages->starList()->header()->sectionClicked(0);
-    m_pages->starList()->setCurrentItem(m_pages->starList()->topLevelItem(0));
+    m_pages->starList()->setCurrentRow(0);
     MenuEntry(m_window.get(), "名字评分")->trigger();
     EXPECT_EQ(ScoreReportsOf(*m_window)->currentReportName(), QStringLiteral("张戊己"));
     MenuEntry(m_window.get(), "复制此名")->trigger();
