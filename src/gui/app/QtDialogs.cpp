@@ -12,12 +12,18 @@ namespace seldora::gui {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+// A box without a title of its own carries the program's name.
+QString Title(const std::string& title) { return title.empty() ? QString::fromUtf8(kProgramName) : Q(title); }
 } // namespace
 
-QWidget* QtDialogs::parentWidget() const { return m_parent ? m_parent.data() : QApplication::activeWindow(); }
+QWidget* QtDialogs::parentWidget() const {
+    // Over the window the user is working in, so that closing the box leaves that window in front.
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return m_parent;
+}
 
 void QtDialogs::message(const std::string& text, const std::string& title) {
-    QMessageBox::information(parentWidget(), Q(title), Q(text));
+    QMessageBox::information(parentWidget(), Title(title), Q(text));
 }
 
 void QtDialogs::notice(const std::string& text, const std::string& title) {
@@ -28,11 +34,11 @@ void QtDialogs::notice(const std::string& text, const std::string& title) {
 }
 
 void QtDialogs::warning(const std::string& text, const std::string& title) {
-    QMessageBox::warning(parentWidget(), Q(title), Q(text));
+    QMessageBox::warning(parentWidget(), Title(title), Q(text));
 }
 
 bool QtDialogs::confirm(const std::string& text, const std::string& title) {
-    return QMessageBox::question(parentWidget(), Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::question(parentWidget(), Title(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
@@ -40,7 +46,7 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
                                             const std::string& initial) {
     bool ok = false;
     const QString answer =
-        QInputDialog::getText(parentWidget(), Q(title), Q(prompt), QLineEdit::Normal, Q(initial), &ok);
+        QInputDialog::getText(parentWidget(), Title(title), Q(prompt), QLineEdit::Normal, Q(initial), &ok);
     if (!ok) return std::nullopt;
     return answer.toStdString();
 }
