@@ -51,9 +51,11 @@ protected:
     QAction* MenuEntry(QWidget* window, const char* caption) {
         return actions().menuOf(window, NameMenu::Main)->findChild<QAction*>(QString::fromUtf8(caption));
     }
-    static void RightClick(QAbstractItemView* list) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                list->viewport()->mapToGlobal(QPoint(5, 5)));
+    // A right click on a row of a list (the first when `row` is left out).
+    static void RightClick(QAbstractItemView* list, int row = 0) {
+        list->scrollTo(list->model()->index(row, 0));
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &event);
     }
     static std::vector<std::string> Names(const ResultList& list) {
@@ -96,11 +98,12 @@ TEST_F(NameListsTest, TheMenuOfAListActsOnTheSelectionOfTheRightSource) {
     emit stars->header()->sectionClicked(0);
     stars->setCurrentRow(1);
 
-    RightClick(stars);
+    RightClick(stars, 1);
     QMenu* menu = actions().menuOf(m_window.get(), NameMenu::Main);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->title(), QStringLiteral("右键菜单"));
     menu->hide();
+    QApplication::processEvents();
 
     MenuEntry(m_window.get(), "复制此名")->trigger();
     EXPECT_EQ(m_dialogs.clipboard, "张庚辛") << "the name cell, never the row number";
