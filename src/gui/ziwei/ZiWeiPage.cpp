@@ -1,6 +1,9 @@
 #include "gui/ziwei/ZiWeiPage.h"
 
+#include "core/app/DataFolder.h"
+#include "core/app/SettingsFile.h"
 #include "core/ziwei/ZiWeiBirthText.h"
+#include "core/ziwei/ZiWeiHints.h"
 #include "core/ziwei/ZiWeiRendering.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/WidgetText.h"
@@ -19,7 +22,11 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextCursor>
-#include <QTime>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 namespace seldora::gui {
@@ -60,8 +67,7 @@ QGroupBox* ChoiceGroup(const QString& caption, const QString& prefix, const std:
 
 } // namespace
 
-ZiWeiPage::ZiWeiPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_minute([] { return QTime::currentTime().minute(); }) {
+ZiWeiPage::ZiWeiPage(AppContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     setObjectName(QStringLiteral("紫微排盘页"));
     buildControls();
 }
@@ -82,15 +88,18 @@ QFont ZiWeiPage::GridFont() {
 void ZiWeiPage::buildControls() {
     m_date = {NumberCombo(1, kZiWeiFirstYear, kZiWeiLastYear, QStringLiteral("2016")),
               NumberCombo(2, 1, 12, QStringLiteral("1")), NumberCombo(3, 1, 31, QStringLiteral("1")),
-              NumberCombo(4, 0, 23, QStringLiteral("0"))};
+              NumberCombo(4, 0, 23, QStringLiteral("0")), NumberCombo(5, 0, 59, QStringLiteral("0"))};
     auto* dateRow = new QGridLayout;
-    const char* units[4] = {"年", "月", "日", "时"};
-    for (int i = 0; i < 4; ++i) {
+    const char* units[5] = {"年", "月", "日", "时", "分"};
+    for (int i = 0; i < 5; ++i) {
         dateRow->addWidget(m_date[i], i / 2, i % 2 * 2);
         dateRow->addWidget(new QLabel(QString::fromUtf8(units[i])), i / 2, i % 2 * 2 + 1);
     }
+    auto* fromProfile = Named(new QPushButton(QStringLiteral("用宝宝的生辰")), QStringLiteral("按钮用宝宝的生辰"));
+    fromProfile->setToolTip(QStringLiteral("填入“宝宝信息”页保存的出生日期、时辰、分钟和性别"));
+    connect(fromProfile, &QPushButton::clicked, this, &ZiWeiPage::useSavedProfile);
 
-    auto* male = Named(new QRadioButton(QStringLiteral("男命")), QStringLiteral("单选框男命"));
+    auto* male = m_male = Named(new QRadioButton(QStringLiteral("男命")), QStringLiteral("单选框男命"));
     m_female = Named(new QRadioButton(QStringLiteral("女命")), QStringLiteral("单选框女命"));
     auto* gender = new QButtonGroup(this);
     gender->addButton(male);
@@ -124,12 +133,21 @@ void ZiWeiPage::buildControls() {
     m_print = Named(new QPushButton(QStringLiteral("打印图形盘…")), QStringLiteral("按钮打印紫微盘"));
     m_print->setEnabled(false);
     connect(m_print, &QPushButton::clicked, this, &ZiWeiPage::print);
+    m_save = Named(new QPushButton(QStringLiteral("保存图形盘…")), QStringLiteral("按钮保存紫微盘"));
+    m_save->setToolTip(QStringLiteral("把图形盘存成 PNG 图片或 PDF 文件"));
+    m_save->setEnabled(false);
+    connect(m_save, &QPushButton::clicked, this, &ZiWeiPage::saveChartAs);
+    auto* guide = Named(new QPushButton(QStringLiteral("看盘说明")), QStringLiteral("按钮看盘说明"));
+    connect(guide, &QPushButton::clicked, this, &ZiWeiPage::showGuide);
 
     m_text = Named(new QTextEdit, QStringLiteral("编辑框紫微斗数排盘"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QTextEdit::NoWrap);
     m_text->setAcceptRichText(false);
     m_text->setFont(GridFont());
+    m_text->setToolTip(QStringLiteral("按住 Ctrl 滚动鼠标滚轮，或按 Ctrl 和 +、-，可放大缩小文字盘"));
+    m_text->installEventFilter(this);
+    m_text->viewport()->installEventFilter(this);
     m_view = new ZiWeiChartView;
     m_views = new QStackedWidget;
     m_views->addWidget(m_text);
@@ -140,6 +158,7 @@ void ZiWeiPage::buildControls() {
     auto* controls = new QVBoxLayout(panel);
     controls->setContentsMargins(0, 0, 0, 0);
     controls->addLayout(dateRow);
+    controls->addWidget(fromProfile);
     controls->addLayout(genderRow);
     controls->addWidget(chartGroup);
     controls->addWidget(starGroup);
@@ -150,6 +169,8 @@ void ZiWeiPage::buildControls() {
     views->addWidget(asDrawing);
     controls->addLayout(views);
     controls->addWidget(m_print);
+    controls->addWidget(m_save);
+    controls->addWidget(guide);
     controls->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);
@@ -163,7 +184,7 @@ StarDetail ZiWeiPage::starDetail() const { return std::max(0, m_starDetail->chec
 
 void ZiWeiPage::build() {
     const auto text = [this](int i) { return m_date[i]->currentText().toStdString(); };
-    const ZiWeiBirthReading reading = ReadZiWeiBirth(text(0), text(1), text(2), text(3), m_minute());
+    const ZiWeiBirthReading reading = ReadZiWeiBirth(text(0), text(1), text(2), text(3), text(4));
     if (!reading.problem.empty()) {
         if (m_context.dialogs) m_context.dialogs->message(reading.problem, kTitle);
         return;
@@ -177,14 +198,131 @@ void ZiWeiPage::build() {
     if (!chart) return; // the reading above has refused every such moment
     // The grid's lines end in CR LF; the box keeps plain line breaks.
     m_text->setPlainText(QString::fromStdString(RenderZiWeiChart(*chart)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setGridPixelSize(gridPixelSize());
+    m_view->setChart(*chart);
+    m_print->setEnabled(true);
+    m_save->setEnabled(true);
+}
+
+const QList<int>& ZiWeiPage::GridSizes() {
+    static const QList<int> sizes = [] {
+        QList<int> found;
+        const QStringList wide = {QStringLiteral("─"), QStringLiteral("│"), QStringLiteral("┼"), QStringLiteral("◆"),
+                                  QStringLiteral("　"), QStringLiteral("紫"), QStringLiteral("廿")};
+        for (int pixels = 10; pixels <= 40; ++pixels) {
+            QFont font = GridFont();
+            font.setPixelSize(pixels);
+            const QFontMetricsF metrics(font);
+            const qreal ascii = metrics.horizontalAdvance(QLatin1Char('a'));
+            bool aligned = ascii > 0 && metrics.horizontalAdvance(QLatin1Char(' ')) == ascii;
+            for (const QString& c : wide) aligned = aligned && metrics.horizontalAdvance(c) == 2 * ascii;
+            if (aligned) found << pixels;
+        }
+        return found;
+    }();
+    return sizes;
+}
+
+int ZiWeiPage::gridPixelSize() const { return m_text->font().pixelSize(); }
+
+void ZiWeiPage::setGridPixelSize(int pixels) {
+    QFont font = GridFont();
+    font.setPixelSize(pixels);
+    m_text->setFont(font);
     // Lines a pixel more than an em apart: the vertical strokes of the grid join up, the characters keep clear.
     QTextCursor all(m_text->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat lines;
-    lines.setLineHeight(GridFont().pixelSize() + 1, QTextBlockFormat::FixedHeight);
+    lines.setLineHeight(pixels + 1, QTextBlockFormat::FixedHeight);
     all.mergeBlockFormat(lines);
-    m_view->setChart(*chart);
-    m_print->setEnabled(true);
+}
+
+void ZiWeiPage::zoomGrid(int steps) {
+    const QList<int>& sizes = GridSizes();
+    if (sizes.isEmpty()) return;
+    // The nearest offered size at or above the current one, then the steps from there.
+    qsizetype at = 0;
+    while (at + 1 < sizes.size() && sizes[at] < gridPixelSize()) ++at;
+    at = std::clamp<qsizetype>(at + steps, 0, sizes.size() - 1);
+    setGridPixelSize(sizes[at]);
+}
+
+bool ZiWeiPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && watched == m_text->viewport()) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() != 0) zoomGrid(wheel->angleDelta().y() > 0 ? 1 : -1);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && watched == m_text) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::ControlModifier) {
+            if (key->key() == Qt::Key_Plus || key->key() == Qt::Key_Equal) {
+                zoomGrid(1);
+                return true;
+            }
+            if (key->key() == Qt::Key_Minus) {
+                zoomGrid(-1);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ZiWeiPage::useSavedProfile() {
+    const std::optional<StoredProfile> stored =
+        m_context.dataDir.empty() ? std::nullopt : ReadStoredProfile(m_context.dataDir / kSettingsFileName);
+    if (!stored) {
+        if (m_context.dialogs)
+            m_context.dialogs->message("还没有保存宝宝信息：请先在“宝宝信息”页填写出生时间并保存。", kTitle);
+        return false;
+    }
+    BabyProfile profile;
+    ApplyStoredProfile(*stored, profile);
+    // The boxes list plain numbers: "05" is shown as 5.
+    const std::array<const std::string*, 5> texts = {&profile.year, &profile.month, &profile.day, &profile.hour,
+                                                     &profile.minute};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        bool number = false;
+        const int value = QString::fromStdString(*texts[i]).trimmed().toInt(&number);
+        SetComboText(m_date[i], number ? QString::number(value) : QString::fromStdString(*texts[i]));
+    }
+    (profile.boy ? m_male : m_female)->setChecked(true);
+    return true;
+}
+
+bool ZiWeiPage::saveChart(const std::string& path) const {
+    if (!m_view->chart() || path.empty()) return false;
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    bool drawn = false;
+    if (QString::fromStdString(path).endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        QPdfWriter pdf(&file);
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setTitle(QStringLiteral("紫微斗数排盘"));
+        drawn = m_view->printTo(pdf);
+    } else {
+        QImage image(1500, 1200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ZiWeiChartView::Paint(painter, QRectF(image.rect()).adjusted(12, 12, -12, -12), *m_view->chart());
+        painter.end();
+        drawn = image.save(&file, "PNG");
+    }
+    return drawn && file.commit();
+}
+
+void ZiWeiPage::saveChartAs() {
+    if (!m_view->chart() || !m_context.dialogs) return;
+    const auto path = m_context.dialogs->saveFile("保存紫微盘", "紫微盘.png", "PNG 图片 (*.png);;PDF 文件 (*.pdf)");
+    if (!path) return;
+    if (!saveChart(*path)) m_context.dialogs->message("无法保存紫微盘：" + *path, kTitle);
+}
+
+void ZiWeiPage::showGuide() {
+    if (m_context.dialogs) m_context.dialogs->message(ZiWeiGuideText(), "紫微看盘说明");
 }
 
 void ZiWeiPage::showDrawing(bool drawing) {
