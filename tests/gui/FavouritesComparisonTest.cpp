@@ -32,13 +32,13 @@ TEST_F(FavouritesComparisonTest, TwoToFourTickedNamesSideBySide) {
     favourites->showWindow();
     FavouritesWindow* window = favourites->window();
     ASSERT_NE(window, nullptr);
-    QListWidget* list = window->list();
-    ASSERT_EQ(list->count(), 5);
+    QAbstractItemModel* list = window->list()->model();
+    ASSERT_EQ(list->rowCount(), 5);
     auto tick = [&](std::initializer_list<int> rows) {
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setCheckState(Qt::Unchecked);
+        for (int i = 0; i < list->rowCount(); ++i)
+            list->setData(list->index(i, 0), Qt::Unchecked, Qt::CheckStateRole);
         for (int row : rows)
-            list->item(row)->setCheckState(Qt::Checked);
+            list->setData(list->index(row, 0), Qt::Checked, Qt::CheckStateRole);
     };
     QPushButton* compare = window->findChild<QPushButton*>(QStringLiteral("比较所选名字"));
     ASSERT_NE(compare, nullptr);

@@ -194,18 +194,18 @@ TEST_F(NameListsTest, TheFavouritesWindowShowsFrozenReportsAndDeletes) {
     FavouritesWindow* window = favourites->window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("自选名字列表"));
-    ASSERT_EQ(window->list()->count(), 2) << "every key containing 张, also as a given-name character";
-    EXPECT_EQ(window->list()->item(0)->text(), QStringLiteral("张三丰_zhāng sān fēng "));
+    ASSERT_EQ(window->list()->model()->rowCount(), 2) << "every key containing 张, also as a given-name character";
+    EXPECT_EQ(window->list()->model()->index(0, 0).data().toString(), QStringLiteral("张三丰_zhāng sān fēng "));
     EXPECT_TRUE(
         window->browser()->source().toLocalFile().endsWith(QStringLiteral("/自选列表/zhāng sān fēng .htm")));
     EXPECT_TRUE(window->browser()->toPlainText().contains(QStringLiteral("姓名五格评分")))
         << "the frozen report shows";
 
-    window->prepareMenu(window->list()->visualItemRect(window->list()->item(0)).center());
+    window->prepareMenu(window->list()->visualRect(window->list()->model()->index(0, 0)).center());
     EXPECT_EQ(window->contextMenu()->findChild<QAction*>(QStringLiteral("删除"))->text(),
               QStringLiteral("删除 张三丰"));
     window->DeleteSelected();
-    ASSERT_EQ(window->list()->count(), 1);
+    ASSERT_EQ(window->list()->model()->rowCount(), 1);
     EXPECT_FALSE(fs::exists(m_session->context().dataDir / "自选列表" / "zhāng sān fēng .htm"));
 
     // "重设姓氏" cancelled puts the current surname back into the box.
@@ -215,11 +215,11 @@ TEST_F(NameListsTest, TheFavouritesWindowShowsFrozenReportsAndDeletes) {
     m_dialogs.inputAnswers = {std::string("李")};
     window->ResetSurname();
     EXPECT_EQ(m_session->context().currentSurname, "李");
-    EXPECT_EQ(window->list()->count(), 1);
+    EXPECT_EQ(window->list()->model()->rowCount(), 1);
 
     window->DeleteSurname();
     EXPECT_EQ(m_dialogs.messages.back().text, "删除后，姓氏【李】下的所有自选名字将清空，是否继续？");
-    EXPECT_EQ(window->list()->count(), 0);
+    EXPECT_EQ(window->list()->model()->rowCount(), 0);
 }
 
 TEST_F(NameListsTest, ABatchAddSaysHowManyFailedAndGivesTheButtonBack) {
