@@ -7,8 +7,8 @@
 
 namespace seldora::gui {
 
+// No signals or slots of its own: the class needs no meta-object beyond its base's.
 class FavouriteKeysModel : public QAbstractListModel {
-    Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 
