@@ -70,6 +70,6 @@ TEST_F(FavouritesComparisonTest, TwoToFourTickedNamesSideBySide) {
                                     QStringLiteral("/favourites-comparison.png")));
 
     // Selecting one favourite shows its own frozen report again.
-    list->setCurrentRow(1);
+    window->list()->setCurrentIndex(list->index(1, 0));
     EXPECT_TRUE(window->browser()->toPlainText().contains(QStringLiteral("姓名五格评分")));
 }

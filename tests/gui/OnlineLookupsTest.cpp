@@ -144,7 +144,9 @@ TEST(OnlineLookups, AServiceThatNeverAnswersOrNeverEndsLeavesTheWindowResponsive
         const qint64 ms = waited.elapsed();
         EXPECT_LT(ms, 6000) << "the lookup ends at its time-out";
         EXPECT_GT(ticks, ms / 100) << "the window went on handling events for " << ms << " ms";
-        EXPECT_EQ(w.text("标签星座配对结果"), kNoAnswerText);
+        // Silence is no answer and says so; an endless answer is cut off at its limit and read like any
+        // other, and holds nothing to show.
+        EXPECT_EQ(w.text("标签星座配对结果"), base == endless.base() ? "星座配对结果：" : kNoAnswerText);
         EXPECT_TRUE(w.dialogs.messages.empty());
     }
 }

@@ -8,7 +8,10 @@
 #include "core/app/SettingsFile.h"
 #include "support/TempDir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QImage>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -27,6 +30,21 @@ using namespace seldora::test;
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
+
+BabyProfile Birth(const char* year, const char* month, const char* day, const char* hour, const char* minute) {
+    BabyProfile p;
+    p.year = year;
+    p.month = month;
+    p.day = day;
+    p.hour = hour;
+    p.minute = minute;
+    return p;
+}
+
+void SaveProfile(const WindowFixture& f, const BabyProfile& profile) {
+    std::filesystem::create_directories(f.context.dataDir);
+    ASSERT_TRUE(WriteProfile(f.context.dataDir / kSettingsFileName, profile));
+}
 
 void Enter(const WindowFixture& f, const char* year, const char* month, const char* day, const char* hour,
            const char* minute = "30") {
@@ -79,7 +97,9 @@ TEST(ZiWeiPage, ConfirmShowsTheChartOfThePagesInputs) {
     const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 34); // 33 lines and the empty text after the last line break
     EXPECT_TRUE(lines[30].endsWith(Q("小小 　命◆身 　临丁│")));
-    EXPECT_TRUE(lines[12].contains(Q("1990-05-20 12:30")));
+    // May 1990 kept summer time: the chart is read an hour earlier, in standard time, and the page says so.
+    EXPECT_TRUE(lines[12].contains(Q("1990-05-20 11:30")));
+    EXPECT_TRUE(page->timeCaption()->text().contains(Q("夏令时"))) << page->timeCaption()->text().toStdString();
     EXPECT_EQ(box->font().family(), Q("Noto Sans Mono CJK SC"));
 
     // A woman's chart with the smallest details: no rings, no stages, 26 stars.
@@ -172,7 +192,8 @@ TEST(ZiWeiPage, TheMinuteBoxGivesTheChartsMinute) {
     auto* box = f.find<QTextEdit>("编辑框紫微斗数排盘");
     Enter(f, "1990", "5", "20", "12", "7");
     f.find<QPushButton>("按钮确定")->click();
-    EXPECT_TRUE(box->toPlainText().contains(Q("1990-05-20 12:07"))) << box->toPlainText().toStdString();
+    EXPECT_TRUE(box->toPlainText().contains(Q("1990-05-20 11:07"))) << "summer time taken off: "
+                                                                     << box->toPlainText().toStdString();
     Enter(f, "2100", "12", "31", "23", "59");
     f.find<QPushButton>("按钮确定")->click();
     EXPECT_TRUE(box->toPlainText().contains(Q("2100-12-31 23:59")));
@@ -186,15 +207,9 @@ TEST(ZiWeiPage, UseTheBabysBirthFillsThePageFromTheSavedProfile) {
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_NE(f.dialogs.messages[0].text.find("宝宝信息"), std::string::npos);
 
-    BabyProfile saved;
-    saved.year = "2015";
-    saved.month = "08";
-    saved.day = "09";
-    saved.hour = "07";
-    saved.minute = "45";
+    BabyProfile saved = Birth("2015", "08", "09", "07", "45");
     saved.boy = false;
-    std::filesystem::create_directories(f.context.dataDir);
-    ASSERT_TRUE(WriteProfile(f.context.dataDir / kSettingsFileName, saved));
+    SaveProfile(f, saved);
     f.find<QPushButton>("按钮用宝宝的生辰")->click();
     const char* expected[5] = {"2015", "8", "9", "7", "45"};
     for (int i = 0; i < 5; ++i)
@@ -225,6 +240,42 @@ TEST(ZiWeiPage, UseTheBabysBirthFillsThePageFromTheSavedProfile) {
     f.find<QPushButton>("按钮看盘说明")->click();
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_NE(f.dialogs.messages[0].text.find("十二个宫位"), std::string::npos);
+}
+
+TEST(ZiWeiPage, TheSavedBirthplaceReadsTheDayAndHourByTrueSolarTime) {
+    WindowFixture f;
+    gui::ZiWeiPage* page = PageOf(f);
+    // 23:10 in Beijing is 21:02 by the sun of Ürümqi: 亥 of 1 June, not 子 of the next day.
+    BabyProfile saved = Birth("2016", "06", "01", "23", "10");
+    saved.birthLongitude = "87.6";
+    saved.solarTime = true;
+    SaveProfile(f, saved);
+    f.find<QPushButton>("按钮用宝宝的生辰")->click();
+    EXPECT_EQ(f.find<QLineEdit>("编辑框紫微出生地经度")->text(), Q("87.6"));
+    EXPECT_TRUE(f.find<QCheckBox>("选择框紫微真太阳时")->isChecked());
+    f.find<QPushButton>("按钮确定")->click();
+    ASSERT_TRUE(page->chartView()->chart());
+    const ZiWeiChart solar = *page->chartView()->chart();
+    EXPECT_TRUE(page->timeCaption()->text().contains(Q("真太阳时 2016-06-01 21:0"))) << page->timeCaption()->text().toStdString();
+
+    Enter(f, "2016", "6", "1", "21");
+    f.find<QComboBox>("组合框紫微斗数排盘5")->setCurrentText(Q("2"));
+    f.find<QLineEdit>("编辑框紫微出生地经度")->clear();
+    f.find<QCheckBox>("选择框紫微真太阳时")->setChecked(false);
+    f.find<QPushButton>("按钮确定")->click();
+    EXPECT_EQ(page->timeCaption()->text(), Q("北京时间"));
+    EXPECT_EQ(page->chartView()->chart()->mingPalace, solar.mingPalace);
+    EXPECT_EQ(page->chartView()->chart()->bodyPalace, solar.bodyPalace);
+
+    // A longitude outside China, or the tick without a longitude, is refused before charting.
+    for (const char* longitude : {"200", ""}) {
+        f.dialogs.messages.clear();
+        f.find<QLineEdit>("编辑框紫微出生地经度")->setText(Q(longitude));
+        f.find<QCheckBox>("选择框紫微真太阳时")->setChecked(true);
+        f.find<QPushButton>("按钮确定")->click();
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << longitude;
+        EXPECT_NE(f.dialogs.messages[0].text.find("经度"), std::string::npos);
+    }
 }
 
 TEST(ZiWeiPage, TheTextGridZoomsOnlyThroughAlignedSizesAndTheDrawingSavesAsPngAndPdf) {

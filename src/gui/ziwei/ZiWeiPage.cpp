@@ -2,6 +2,7 @@
 
 #include "core/app/DataFolder.h"
 #include "core/app/SettingsFile.h"
+#include "core/calendar/BirthTime.h"
 #include "core/ziwei/ZiWeiBirthText.h"
 #include "core/ziwei/ZiWeiHints.h"
 #include "core/ziwei/ZiWeiRendering.h"
@@ -10,11 +11,13 @@
 #include "gui/ziwei/ZiWeiChartView.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -95,6 +98,14 @@ void ZiWeiPage::buildControls() {
         dateRow->addWidget(m_date[i], i / 2, i % 2 * 2);
         dateRow->addWidget(new QLabel(QString::fromUtf8(units[i])), i / 2, i % 2 * 2 + 1);
     }
+    // The birthplace beside the minute: its longitude, for reading the day and the hour by its sun.
+    m_longitude = Named(new QLineEdit, QStringLiteral("编辑框紫微出生地经度"));
+    m_longitude->setPlaceholderText(QStringLiteral("东经"));
+    m_longitude->setToolTip(QStringLiteral("出生地的东经度数（73 到 135.5），按真太阳时排盘时使用"));
+    dateRow->addWidget(m_longitude, 2, 2);
+    dateRow->addWidget(new QLabel(QStringLiteral("度")), 2, 3);
+    m_solarTime = Named(new QCheckBox(QStringLiteral("真太阳时")), QStringLiteral("选择框紫微真太阳时"));
+    m_solarTime->setToolTip(QStringLiteral("按出生地的真太阳时定日和时辰；不勾选时按北京时间排盘"));
     auto* fromProfile = Named(new QPushButton(QStringLiteral("用宝宝的生辰")), QStringLiteral("按钮用宝宝的生辰"));
     fromProfile->setToolTip(QStringLiteral("填入“宝宝信息”页保存的出生日期、时辰、分钟和性别"));
     connect(fromProfile, &QPushButton::clicked, this, &ZiWeiPage::useSavedProfile);
@@ -109,6 +120,7 @@ void ZiWeiPage::buildControls() {
     genderRow->addWidget(male);
     genderRow->addWidget(m_female);
     genderRow->addStretch(1);
+    genderRow->addWidget(m_solarTime);
 
     m_chartDetail = new QButtonGroup(this);
     m_starDetail = new QButtonGroup(this);
@@ -162,15 +174,16 @@ void ZiWeiPage::buildControls() {
     controls->addLayout(genderRow);
     controls->addWidget(chartGroup);
     controls->addWidget(starGroup);
-    controls->addWidget(ok);
-    controls->addSpacing(12);
-    auto* views = new QHBoxLayout;
-    views->addWidget(asText);
-    views->addWidget(asDrawing);
-    controls->addLayout(views);
-    controls->addWidget(m_print);
-    controls->addWidget(m_save);
-    controls->addWidget(guide);
+    m_timeCaption = Named(new QLabel, QStringLiteral("标签紫微排盘时间"));
+    m_timeCaption->setWordWrap(true);
+    // Buttons in pairs, so that the page fits the window's starting height.
+    for (const auto& [left, right] : {std::pair<QWidget*, QWidget*>{ok, guide}, {asText, asDrawing}, {m_print, m_save}}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(left);
+        row->addWidget(right);
+        controls->addLayout(row);
+    }
+    controls->addWidget(m_timeCaption);
     controls->addStretch(1);
 
     auto* layout = new QHBoxLayout(this);
@@ -189,8 +202,19 @@ void ZiWeiPage::build() {
         if (m_context.dialogs) m_context.dialogs->message(reading.problem, kTitle);
         return;
     }
+    const std::string longitudeText = m_longitude->text().trimmed().toStdString();
+    std::string problem = LongitudeProblem(longitudeText, m_solarTime->isChecked());
+    const std::optional<double> longitude = ParseLongitude(longitudeText);
+    // The chart reads the lunar day and the hour: by the sun of the birthplace when asked to.
+    const BirthTime time = ReadBirthTime(reading.birth, longitude, m_solarTime->isChecked());
+    if (problem.empty()) problem = time.problem;
+    if (problem.empty()) problem = ZiWeiMomentProblem(time.local);
+    if (!problem.empty()) {
+        if (m_context.dialogs) m_context.dialogs->message(problem, kTitle);
+        return;
+    }
     ZiWeiInput input;
-    input.birth = reading.birth;
+    input.birth = time.local;
     input.isFemale = m_female->isChecked();
     input.chartDetail = chartDetail();
     input.starDetail = starDetail();
@@ -202,6 +226,7 @@ void ZiWeiPage::build() {
     m_view->setChart(*chart);
     m_print->setEnabled(true);
     m_save->setEnabled(true);
+    m_timeCaption->setText(QString::fromStdString(BirthTimeCaption(time)));
 }
 
 const QList<int>& ZiWeiPage::GridSizes() {
@@ -290,6 +315,8 @@ bool ZiWeiPage::useSavedProfile() {
         SetComboText(m_date[i], number ? QString::number(value) : QString::fromStdString(*texts[i]));
     }
     (profile.boy ? m_male : m_female)->setChecked(true);
+    m_longitude->setText(QString::fromStdString(profile.birthLongitude));
+    m_solarTime->setChecked(profile.solarTime);
     return true;
 }
 

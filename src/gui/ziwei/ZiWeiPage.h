@@ -10,7 +10,10 @@
 #include <array>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -37,8 +40,8 @@ public:
     // Steps through GridSizes (positive larger); Ctrl + wheel and Ctrl + plus/minus do this.
     void zoomGrid(int steps);
 
-    // "用宝宝的生辰": date, hour, minute and gender from the saved profile; false (with a message) when
-    // no profile is saved.
+    // "用宝宝的生辰": date, hour, minute, gender, the birthplace's longitude and the true-solar-time choice
+    // from the saved profile; false (with a message) when no profile is saved.
     bool useSavedProfile();
     // Writes the drawn chart as PNG, or as PDF when `path` ends in ".pdf"; false when it cannot.
     bool saveChart(const std::string& path) const;
@@ -55,6 +58,8 @@ public:
     void print();
 
     QTextEdit* textBox() const { return m_text; }
+    // The clock the chart was read in: "北京时间", or the summer-time and true-solar-time reading.
+    QLabel* timeCaption() const { return m_timeCaption; }
     ZiWeiChartView* chartView() const { return m_view; }
 
 protected:
@@ -70,6 +75,9 @@ private:
     std::array<QComboBox*, 5> m_date{}; // year, month, day, hour, minute
     QRadioButton* m_male = nullptr;
     QRadioButton* m_female = nullptr;
+    QLineEdit* m_longitude = nullptr;
+    QCheckBox* m_solarTime = nullptr;
+    QLabel* m_timeCaption = nullptr;
     QButtonGroup* m_chartDetail = nullptr;
     QButtonGroup* m_starDetail = nullptr;
     QPushButton* m_print = nullptr;
