@@ -25,13 +25,6 @@ struct Found {
     std::vector<VersePlace> places; // one for each given-name character, in name order
 };
 
-std::vector<VersePlace> Unpacked(const std::vector<uint32_t>& packed) {
-    std::vector<VersePlace> out;
-    out.reserve(packed.size());
-    for (uint32_t v : packed) out.push_back(UnpackVersePlace(v));
-    return out;
-}
-
 bool Taken(const std::vector<VersePlace>& chosen, const VersePlace& p) {
     return std::any_of(chosen.begin(), chosen.end(),
                        [&p](const VersePlace& c) { return c.clause == p.clause && c.at == p.at; });
@@ -117,13 +110,14 @@ private:
 
     // The couplets holding every given-name character, by fit, each list in ranking order.
     void collect(const std::vector<std::string>& given, std::array<std::vector<Found>, 3>& byFit, size_t enough) {
-        std::vector<std::vector<VersePlace>> lists;
+        // The places stay packed: a common character stands in tens of thousands of them.
+        std::vector<std::vector<uint32_t>> lists;
         for (const std::string& c : given) {
             const QueryResult rows = m_db.query("SELECT 位置 FROM 出处索引 WHERE 字 = ?", {c});
             if (rows.rows.empty()) return;
-            lists.push_back(Unpacked(DecodeVersePlaces(rows.rows.front().at(0))));
+            lists.push_back(DecodeVersePlaces(rows.rows.front().at(0)));
         }
-        auto couplet = [](const VersePlace& p) { return VerseCouplet(PackVersePlace(p)); };
+        const auto couplet = [](uint32_t packed) { return VerseCouplet(packed); };
         std::vector<size_t> at(lists.size(), 0);
         while (byFit[0].size() < enough) {
             // The next couplet that every list reaches.
@@ -134,15 +128,19 @@ private:
             }
             bool all = true;
             for (size_t i = 0; i < lists.size(); ++i) {
-                while (at[i] < lists[i].size() && couplet(lists[i][at[i]]) < key) ++at[i];
-                if (at[i] >= lists[i].size()) return;
-                all = all && couplet(lists[i][at[i]]) == key;
+                const std::vector<uint32_t>& list = lists[i];
+                // Places are sorted: leap to the first of the couplet rather than walk there.
+                if (at[i] < list.size() && couplet(list[at[i]]) < key)
+                    at[i] = std::lower_bound(list.begin() + at[i], list.end(), key,
+                                             [&](uint32_t p, uint32_t k) { return couplet(p) < k; }) - list.begin();
+                if (at[i] >= list.size()) return;
+                all = all && couplet(list[at[i]]) == key;
             }
             if (!all) continue;
             std::vector<std::vector<VersePlace>> groups(lists.size());
             for (size_t i = 0; i < lists.size(); ++i)
                 for (size_t j = at[i]; j < lists[i].size() && couplet(lists[i][j]) == key; ++j)
-                    groups[i].push_back(lists[i][j]);
+                    groups[i].push_back(UnpackVersePlace(lists[i][j]));
             if (std::optional<Found> f = BestFit(groups)) {
                 auto& list = byFit[static_cast<size_t>(f->fit)];
                 const bool samePoem = !list.empty() && list.back().places[0].poem == f->places[0].poem;

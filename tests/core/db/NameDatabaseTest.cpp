@@ -35,6 +35,17 @@ TEST_F(NameDatabaseTest, HasEveryTable) {
     EXPECT_EQ(names, expected);
 }
 
+// A name's classical sources read a few poems by their number, name after name in a list of thousands: a
+// read that scans the 80,000 poems made each name take milliseconds.
+TEST_F(NameDatabaseTest, LookupsByKeyUseAnIndex) {
+    for (const char* sql : {"SELECT 诗句 FROM 诗词 WHERE ID = 7", "SELECT 诗 FROM 出处诗序 WHERE 序 = 7",
+                            "SELECT 位置 FROM 出处索引 WHERE 字 = '明'", "SELECT 汉字 FROM 名字出处 WHERE 名字 = '李明'"}) {
+        const QueryResult plan = m_db.query(std::string("EXPLAIN QUERY PLAN ") + sql);
+        ASSERT_FALSE(plan.rows.empty()) << sql;
+        EXPECT_EQ(plan.rows.front().back().rfind("SEARCH", 0), 0u) << sql << ": " << plan.rows.front().back();
+    }
+}
+
 TEST_F(NameDatabaseTest, StoresAFullNameOnceWhateverItsSurnameOrMode) {
     EXPECT_TRUE(m_db.storeNameRecord(Record("张三", "张", "经典", 69)));
     EXPECT_FALSE(m_db.storeNameRecord(Record("张三", "张", "高分", 90)));
