@@ -48,8 +48,8 @@ const std::string& TextOf(const NameRecord& r, int column) {
 } // namespace
 
 void NameRows::append(std::vector<NameRecord> records) {
-    m_rows.reserve(m_rows.size() + records.size());
-    m_order.reserve(m_order.size() + records.size());
+    // No exact reserve here: lists grow by many small batches, and reserving each batch's size would copy
+    // every row again for every batch. The vectors' own doubling keeps appending linear.
     for (NameRecord& r : records) {
         m_order.push_back(static_cast<uint32_t>(m_rows.size()));
         m_rows.push_back({std::move(r), static_cast<int>(m_rows.size()) + 1, {}});
