@@ -16,6 +16,7 @@
 #include "core/text/Gbk.h"
 #include "core/text/Utf8.h"
 
+#include <optional>
 #include <sstream>
 
 namespace seldora::cli {
@@ -39,12 +40,19 @@ std::string SurnameFor(CliContext& ctx, const std::string& fullName) {
 // The grids need two to four characters; anything else would score a meaningless 100.
 constexpr const char* kNotGridded = "名字须为二到四个汉字：";
 
-int Score(CliContext& ctx) {
+// Answers each name of the arguments or input lines, spaces taken out; no name at all is refused with an
+// example of the command.
+int AnswerEachName(CliContext& ctx, const char* example, const std::function<void(const std::string&)>& answer) {
     const auto names = ctx.inputs();
-    if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli score 欧阳明 --surname 欧阳"};
-    const NumerologyTables tables(ctx.database());
-    return ctx.answerEach(names, [&](const std::string& input) {
-        const std::string name = RemoveSpaces(input);
+    if (names.empty()) throw CliError{std::string("请输入名字，例如 seldora-cli ") + example};
+    return ctx.answerEach(names, [&](const std::string& input) { answer(RemoveSpaces(input)); });
+}
+
+int Score(CliContext& ctx) {
+    // Read once the first name is there: a call without names opens no database.
+    std::optional<NumerologyTables> read;
+    return AnswerEachName(ctx, "score 欧阳明 --surname 欧阳", [&](const std::string& name) {
+        const NumerologyTables& tables = read ? *read : read.emplace(ctx.database());
         const std::string surname = SurnameFor(ctx, name);
         const FiveGrids grids = ComputeFiveGrids(name, surname);
         if (!grids.valid) throw CliError{kNotGridded + name};
@@ -109,10 +117,7 @@ int Report(CliContext& ctx) {
 
 // Never refuses a name it can read: a name with reasons is answered like one without, only its verdict differs.
 int Guard(CliContext& ctx) {
-    const auto names = ctx.inputs();
-    if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli guard 杨伟 --surname 杨"};
-    return ctx.answerEach(names, [&](const std::string& input) {
-        const std::string name = RemoveSpaces(input);
+    return AnswerEachName(ctx, "guard 杨伟 --surname 杨", [&](const std::string& name) {
         if (name.empty() || !IsGbkHanziText(name)) throw CliError{"名字须为汉字：" + name};
         const std::string surname = SurnameFor(ctx, name);
         const std::vector<GuardReason> reasons = BadNameGuard::Shipped().reasons(name, surname);
@@ -125,10 +130,7 @@ int Guard(CliContext& ctx) {
 }
 
 int Source(CliContext& ctx) {
-    const auto names = ctx.inputs();
-    if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli source 李明月 --surname 李"};
-    return ctx.answerEach(names, [&](const std::string& input) {
-        const std::string name = RemoveSpaces(input);
+    return AnswerEachName(ctx, "source 李明月 --surname 李", [&](const std::string& name) {
         bool chinese = !name.empty();
         ForEachCodePoint(name, [&chinese](char32_t cp) { chinese = chinese && IsHanCodePoint(cp); });
         if (!chinese) throw CliError{"名字只能填写汉字：" + name};
@@ -147,10 +149,7 @@ int Source(CliContext& ctx) {
 }
 
 int Tones(CliContext& ctx) {
-    const auto names = ctx.inputs();
-    if (names.empty()) throw CliError{"请输入名字，例如 seldora-cli tones 李明华"};
-    return ctx.answerEach(names, [&](const std::string& input) {
-        const std::string name = RemoveSpaces(input);
+    return AnswerEachName(ctx, "tones 李明华", [&](const std::string& name) {
         if (name.empty() || !IsGbkHanziText(name)) throw CliError{"名字须为汉字：" + name};
         const NameTones tones = NameTonesOf(name, SurnameFor(ctx, name));
         if (tones.tones.empty()) throw CliError{"名字中有读不出的字：" + name};
