@@ -106,7 +106,9 @@ std::string HoroscopeAnswer(std::string_view englishSign, int periodIndex) {
     std::string starsText;
     for (int i = 0; i < stars; ++i) starsText += "★";
     if (periodIndex == 5)
-        return Page("<dl><dt><img src=\"/static/images/love.gif\">" + text + "<br>爱情指数：" + starsText + "</dl>");
+        // The form keeps the text up to the first star: the index is written out before the stars.
+        return Page("<dl><dt><img src=\"/static/images/love.gif\">" + text + "<br>爱情指数：" + std::to_string(stars) +
+                    "颗星" + starsText + "</dl>");
     return Page("<div class=\"fortune\"><dl><dt><span>" + caption + "</span></dt><dd>综合指数：" + starsText + "<br>" +
                 text + "</dd></dl><img src=\"/static/images/star.gif\"></div></div>");
 }
@@ -243,7 +245,8 @@ std::string NumberAnswer(const std::map<std::string, std::string>& form) {
     const LuckLevel level = LuckLevelOf(number);
     const std::string verdict(LuckLevelText(level));
     const bool lucky = level == LuckLevel::Great || level == LuckLevel::Good;
-    const std::string reading = "尾数折算为" + std::to_string(number) + "，按八十一数理属" + verdict + "。" +
+    // The form drops the tags around the verdict: what follows it starts with its own bracket.
+    const std::string reading = "（尾数折算为" + std::to_string(number) + "）" +
                                 (lucky ? "数理顺遂，用起来心里踏实。" : "数理平平，用得顺手便好，不必太在意。");
     const std::string nature = lucky ? "主人做事有条理，人缘好，遇事多有贵人相助。"
                                      : "主人心思细，凡事爱多想一步，宜放宽心态。";
@@ -265,9 +268,11 @@ std::string BoyOrGirlAnswer(const std::map<std::string, std::string>& form) {
     const auto sex = ConceptionChart(age, month);
     const std::string answer = !sex ? "不在清宫图所列范围内（18至45岁，1至12月）"
                                : *sex == BabySex::Boy ? "男孩" : "女孩";
-    return Page("<p><font color=\"#0000FF\">" + HtmlEscape(name) + "</font>您好：<br>按清宫图推算，" +
-                std::to_string(age) + "岁" + std::to_string(month) + "月受孕，结果为&nbsp;<font color=\"#FF0000\">" +
-                answer + "</font><br><br>仅供娱乐。</p>");
+    // The greeting and the reading share one colour, so the form's cut reads as plain lines.
+    const std::string greeting = name.empty() ? "您好：" : HtmlEscape(name) + "，您好：";
+    return Page("<p><font color=\"#0000FF\">" + greeting + "<br>按清宫图推算，" + std::to_string(age) + "岁" +
+                std::to_string(month) + "月受孕，结果为&nbsp;<font color=\"#FF0000\">" + answer +
+                "</font><br><br></font>仅供娱乐。</p>");
 }
 
 std::string BaziAnswer(const std::map<std::string, std::string>& form) {

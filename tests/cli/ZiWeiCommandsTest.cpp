@@ -48,10 +48,11 @@ TEST(ZiWeiCommand, JsonHoldsTheLinesPalacesBureauAndStars) {
     EXPECT_EQ(woman["ming_palace"], "巳");
     EXPECT_NE(woman["lines"][12].get<std::string>().find("2020-05-23 00:07"), std::string::npos);
     EXPECT_NE(woman["lines"][16].get<std::string>().find("阳女"), std::string::npos);
-    // The last year of the page.
     const auto last = JsonOf({"2050-12-31", "23"});
     EXPECT_EQ(last["lines"].size(), 33u);
     EXPECT_NE(last["lines"][14].get<std::string>().find("庚午年冬月"), std::string::npos);
+    // The last year of the page and of the calendar.
+    EXPECT_EQ(JsonOf({"2100-12-31", "23"})["lines"].size(), 33u);
 }
 
 // 1995-01-16 is the 16th of the twelfth lunar month with a 土五局: the division rule puts 紫微 in 酉, and
@@ -95,8 +96,8 @@ TEST(ZiWeiCommand, RefusesWhatThePageRefuses) {
     const Case cases[] = {
         {{"2016-04-31", "12"}, "公历 2016 年 4 月没有 31 日，请重新选择日期。"},
         {{"1901-01-01", "12"}, "公历 1901-01-01 超出了农历换算的范围，无法排盘。"},
-        {{"1900-06-01", "12"}, "年份应为 1901 到 2050 之间的整数：1900"},
-        {{"2051-06-01", "12"}, "年份应为 1901 到 2050 之间的整数：2051"},
+        {{"1900-06-01", "12"}, "年份应为 1901 到 2100 之间的整数：1900"},
+        {{"2101-06-01", "12"}, "年份应为 1901 到 2100 之间的整数：2101"},
         {{"2016-01-01", "24"}, "时辰应为 0 到 23 之间的整数：24"},
         {{"2016-01-01", "noon"}, "时辰应为 0 到 23 之间的整数：noon"},
         {{"2016-01-01"}, "用法：ziwei 1990-05-20 12[:MM] [--minute M] [--female] [--chart 0..3] [--stars 0..3]"},

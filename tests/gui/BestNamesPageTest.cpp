@@ -55,7 +55,7 @@ TEST_F(BestNamesPageTest, ListsEveryHighScoreNameBestFirstAndStoresItOnce) {
     ASSERT_GT(list->rowCount(), 0);
     for (int row = 0; row < list->rowCount(); ++row) {
         const NameRecord record = list->recordAt(row);
-        EXPECT_EQ(list->topLevelItem(row)->text(0).toInt(), row + 1);
+        EXPECT_EQ(list->text(row, 0).toInt(), row + 1);
         EXPECT_NE(record.name, "李旧") << "the list is emptied first";
         EXPECT_GE(record.score, 81) << "two-character names keep 81 and up";
         if (row > 0) {

@@ -41,7 +41,7 @@ protected:
     static std::vector<std::string> Names(const ResultList& list) {
         std::vector<std::string> names;
         for (int row = 0; row < list.rowCount(); ++row) {
-            EXPECT_EQ(list.topLevelItem(row)->text(0).toInt(), row + 1);
+            EXPECT_EQ(list.text(row, 0).toInt(), row + 1);
             names.push_back(list.recordAt(row).name);
         }
         return names;
@@ -180,7 +180,7 @@ TEST_F(CombinationAndPoetryTest, PoetryRunGoesOnWhileTheWindowIsClosedAndNamesRe
               (std::vector<std::string>{"李月月", "李月霜", "李霜月", "李霜霜"}));
     EXPECT_EQ(poetry->generateButton()->text(), QStringLiteral("7、生成名字"));
     EXPECT_EQ(poetry->progressBar()->value(), 4);
-    EXPECT_EQ(poetry->resultList()->topLevelItem(1)->toolTip(1),
+    EXPECT_EQ(poetry->resultList()->toolTip(1, 1),
               QStringLiteral("月：《静夜思》李白 · 床前明月光\n霜：《静夜思》李白 · 疑是地上霜"));
     EXPECT_EQ(m_session->context().database->namesOfSurname("李", "诗词").size(), 4u);
     EXPECT_TRUE(m_session->context().workerStop);

@@ -32,13 +32,13 @@ TEST_F(FavouritesComparisonTest, TwoToFourTickedNamesSideBySide) {
     favourites->showWindow();
     FavouritesWindow* window = favourites->window();
     ASSERT_NE(window, nullptr);
-    QListWidget* list = window->list();
-    ASSERT_EQ(list->count(), 5);
+    QAbstractItemModel* list = window->list()->model();
+    ASSERT_EQ(list->rowCount(), 5);
     auto tick = [&](std::initializer_list<int> rows) {
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setCheckState(Qt::Unchecked);
+        for (int i = 0; i < list->rowCount(); ++i)
+            list->setData(list->index(i, 0), Qt::Unchecked, Qt::CheckStateRole);
         for (int row : rows)
-            list->item(row)->setCheckState(Qt::Checked);
+            list->setData(list->index(row, 0), Qt::Checked, Qt::CheckStateRole);
     };
     QPushButton* compare = window->findChild<QPushButton*>(QStringLiteral("比较所选名字"));
     ASSERT_NE(compare, nullptr);
@@ -70,6 +70,6 @@ TEST_F(FavouritesComparisonTest, TwoToFourTickedNamesSideBySide) {
                                     QStringLiteral("/favourites-comparison.png")));
 
     // Selecting one favourite shows its own frozen report again.
-    list->setCurrentRow(1);
+    window->list()->setCurrentIndex(list->index(1, 0));
     EXPECT_TRUE(window->browser()->toPlainText().contains(QStringLiteral("姓名五格评分")));
 }

@@ -48,7 +48,7 @@ protected:
     }
     static std::vector<std::string> Names(const ResultList& list) {
         std::vector<std::string> names;
-        for (int i = 0; i < list.rowCount(); ++i) names.push_back(list.topLevelItem(i)->text(1).toStdString());
+        for (int i = 0; i < list.rowCount(); ++i) names.push_back(list.text(i, 1).toStdString());
         return names;
     }
     static void Close(QWidget* window) {
@@ -176,8 +176,8 @@ TEST_F(FilterWindowsTest, ARunCanBeStoppedRefusesASecondStartAndEndsWhenAListWin
     ok->click();
     RunToEnd(filter);
     EXPECT_EQ(filter->list()->rowCount(), 3003);
-    EXPECT_EQ(filter->list()->topLevelItem(0)->text(0), QStringLiteral("1"));
-    EXPECT_EQ(filter->list()->topLevelItem(3002)->text(0), QStringLiteral("3003"));
+    EXPECT_EQ(filter->list()->text(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(filter->list()->text(3002, 0), QStringLiteral("3003"));
 
     // Deleting the stored names empties the list without a closing message.
     const size_t shown = m_dialogs.messages.size();
@@ -191,7 +191,7 @@ TEST_F(FilterWindowsTest, TheFilterListsTakeTheNameMenus) {
     SuperFilterWindow* filter = FilterWindowsOf(*m_window)->openSuperFilter();
     filter->runFilter();
     RunToEnd(filter);
-    filter->list()->setCurrentItem(filter->list()->topLevelItem(1));
+    filter->list()->setCurrentRow(1);
     m_window->ShowTab(MainWindow::kHighScorePage);
     NameActionsOf(*m_window)->run(NameMenu::Main, NameAction::Copy);
     EXPECT_EQ(m_dialogs.clipboard, "张吕文") << "the main menu acts on the open filter window's selection";

@@ -54,7 +54,7 @@ TEST_F(GenerationPagesTest, HighScoreRunListsNumberedRowsAboveTheThresholdAndSto
     ResultList* list = m_pages->highScoreList();
     ASSERT_GT(list->rowCount(), 0);
     for (int row = 0; row < list->rowCount(); ++row) {
-        EXPECT_EQ(list->topLevelItem(row)->text(0).toInt(), row + 1);
+        EXPECT_EQ(list->text(row, 0).toInt(), row + 1);
         EXPECT_GE(list->recordAt(row).score, 90);
         EXPECT_EQ(list->recordAt(row).name.rfind("李", 0), 0u);
     }
@@ -158,9 +158,9 @@ TEST_F(GenerationPagesTest, ResultColumnsAreAsWideAsTheirLongestText) {
     ResultList* list = m_pages->highScoreList();
     ASSERT_GT(list->rowCount(), 0);
     const QFontMetrics metrics(list->font());
-    for (int column = 0; column < list->columnCount(); ++column)
+    for (int column = 0; column < list->model()->columnCount(); ++column)
         for (int row = 0; row < list->rowCount(); ++row)
-            EXPECT_GE(list->columnWidth(column), metrics.horizontalAdvance(list->topLevelItem(row)->text(column)))
+            EXPECT_GE(list->columnWidth(column), metrics.horizontalAdvance(list->text(row, column)))
                 << "column " << column;
     EXPECT_FALSE(list->header()->stretchLastSection()) << "the score column does not stretch over empty space";
 }

@@ -51,9 +51,11 @@ protected:
     QAction* MenuEntry(QWidget* window, const char* caption) {
         return actions().menuOf(window, NameMenu::Main)->findChild<QAction*>(QString::fromUtf8(caption));
     }
-    static void RightClick(QAbstractItemView* list) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                list->viewport()->mapToGlobal(QPoint(5, 5)));
+    // A right click on a row of a list (the first when `row` is left out).
+    static void RightClick(QAbstractItemView* list, int row = 0) {
+        list->scrollTo(list->model()->index(row, 0));
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &event);
     }
     static std::vector<std::string> Names(const ResultList& list) {
@@ -94,13 +96,14 @@ TEST_F(NameListsTest, TheMenuOfAListActsOnTheSelectionOfTheRightSource) {
     m_window->ShowTab(MainWindow::kStarPage);
     ResultList* stars = m_pages->starList();
     emit stars->header()->sectionClicked(0);
-    stars->setCurrentItem(stars->topLevelItem(1));
+    stars->setCurrentRow(1);
 
-    RightClick(stars);
+    RightClick(stars, 1);
     QMenu* menu = actions().menuOf(m_window.get(), NameMenu::Main);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->title(), QStringLiteral("右键菜单"));
     menu->hide();
+    QApplication::processEvents();
 
     MenuEntry(m_window.get(), "复制此名")->trigger();
     EXPECT_EQ(m_dialogs.clipboard, "张庚辛") << "the name cell, never the row number";
@@ -131,7 +134,7 @@ TEST_F(NameListsTest, TheMenuOfAListActsOnTheSelectionOfTheRightSource) {
 
     // A double-click on a row shows that row's report.
     m_window->ShowTab(MainWindow::kStarPage);
-    stars->setCurrentItem(stars->topLevelItem(2));
+    stars->setCurrentRow(2);
     emit stars->doubleClicked(stars->currentIndex());
     EXPECT_EQ(reports->currentReportName(), QStringLiteral("张甲乙"));
     EXPECT_EQ(reports->window()->fullName(), QStringLiteral("张甲乙"));
@@ -142,17 +145,15 @@ TEST_F(NameListsTest, TheAttributeWindowListsEveryStoredNameAndTakesOverTheScore
     auto* attributes = m_window->findChild<AttributeWindow*>();
     ASSERT_NE(attributes, nullptr);
     EXPECT_EQ(attributes->windowTitle(), QStringLiteral("查看各名字属性"));
-    while (attributes->filling())
-        QApplication::processEvents();
     ResultList* list = attributes->list();
     EXPECT_EQ(list->objectName(), QStringLiteral("超级列表框查看各名字属性"));
     EXPECT_EQ(Names(*list), (std::vector<std::string>{"1张丙丁", "2张庚辛", "3张戊己", "4张甲乙"}));
 
     // Its selection wins the main menu's score entry; copy on the main menu keeps to the main page.
-    list->setCurrentItem(list->topLevelItem(2));
+    list->setCurrentRow(2);
     m_window->ShowTab(MainWindow::kStarPage);
     emit m_pages->starList()->header()->sectionClicked(0);
-    m_pages->starList()->setCurrentItem(m_pages->starList()->topLevelItem(0));
+    m_pages->starList()->setCurrentRow(0);
     MenuEntry(m_window.get(), "名字评分")->trigger();
     EXPECT_EQ(ScoreReportsOf(*m_window)->currentReportName(), QStringLiteral("张戊己"));
     MenuEntry(m_window.get(), "复制此名")->trigger();
@@ -193,18 +194,18 @@ TEST_F(NameListsTest, TheFavouritesWindowShowsFrozenReportsAndDeletes) {
     FavouritesWindow* window = favourites->window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("自选名字列表"));
-    ASSERT_EQ(window->list()->count(), 2) << "every key containing 张, also as a given-name character";
-    EXPECT_EQ(window->list()->item(0)->text(), QStringLiteral("张三丰_zhāng sān fēng "));
+    ASSERT_EQ(window->list()->model()->rowCount(), 2) << "every key containing 张, also as a given-name character";
+    EXPECT_EQ(window->list()->model()->index(0, 0).data().toString(), QStringLiteral("张三丰_zhāng sān fēng "));
     EXPECT_TRUE(
         window->browser()->source().toLocalFile().endsWith(QStringLiteral("/自选列表/zhāng sān fēng .htm")));
     EXPECT_TRUE(window->browser()->toPlainText().contains(QStringLiteral("姓名五格评分")))
         << "the frozen report shows";
 
-    window->prepareMenu(window->list()->visualItemRect(window->list()->item(0)).center());
+    window->prepareMenu(window->list()->visualRect(window->list()->model()->index(0, 0)).center());
     EXPECT_EQ(window->contextMenu()->findChild<QAction*>(QStringLiteral("删除"))->text(),
               QStringLiteral("删除 张三丰"));
     window->DeleteSelected();
-    ASSERT_EQ(window->list()->count(), 1);
+    ASSERT_EQ(window->list()->model()->rowCount(), 1);
     EXPECT_FALSE(fs::exists(m_session->context().dataDir / "自选列表" / "zhāng sān fēng .htm"));
 
     // "重设姓氏" cancelled puts the current surname back into the box.
@@ -214,11 +215,11 @@ TEST_F(NameListsTest, TheFavouritesWindowShowsFrozenReportsAndDeletes) {
     m_dialogs.inputAnswers = {std::string("李")};
     window->ResetSurname();
     EXPECT_EQ(m_session->context().currentSurname, "李");
-    EXPECT_EQ(window->list()->count(), 1);
+    EXPECT_EQ(window->list()->model()->rowCount(), 1);
 
     window->DeleteSurname();
     EXPECT_EQ(m_dialogs.messages.back().text, "删除后，姓氏【李】下的所有自选名字将清空，是否继续？");
-    EXPECT_EQ(window->list()->count(), 0);
+    EXPECT_EQ(window->list()->model()->rowCount(), 0);
 }
 
 TEST_F(NameListsTest, ABatchAddSaysHowManyFailedAndGivesTheButtonBack) {

@@ -98,21 +98,31 @@ TEST(OnlineLookups, HoroscopeButtonFillsThePageWhileTheOtherFiveWait) {
     EXPECT_GT(shown.size(), 20) << shown.toStdString();
 }
 
-TEST(OnlineLookups, ADeadServiceLeavesTheBareFrameAndTheButtonsTakeClicksAgain) {
+TEST(OnlineLookups, ADeadServiceIsSaidInTheFormAndTheButtonsTakeClicksAgain) {
     OnlineWindow w(false);
     w.clickAndWait(w.button("今年爱情运势"));
-    EXPECT_EQ(w.fileText(kHoroscopeFileName), HoroscopePage("", w.base, HoroscopePeriod::LoveYear));
+    EXPECT_EQ(w.fileText(kHoroscopeFileName), NoAnswerPage());
+    EXPECT_TRUE(w.find<LocalPageBrowser>("超文本浏览框1")->toPlainText().contains(QString::fromUtf8(kNoAnswerText)));
 
     w.find<QLineEdit>("编辑框生辰八字姓")->setText(QStringLiteral("张"));
     w.find<QLineEdit>("编辑框生辰八字名字")->setText(QStringLiteral("三"));
     w.clickAndWait(w.button("按钮3"));
-    EXPECT_EQ(w.fileText(kBaziFileName), BaziPageHead());
-    EXPECT_EQ(w.window->statusMessage(), QStringLiteral("已完成"));
+    EXPECT_EQ(w.fileText(kBaziFileName), NoAnswerPage());
+    EXPECT_EQ(w.window->statusMessage(), QString::fromUtf8(kNoAnswerText));
     EXPECT_TRUE(w.button("按钮_开始算命")->isEnabled());
 
+    // Each form says it in its first box or label and empties the others.
+    w.find<QLabel>("标签星座配对结果1")->setText(QStringLiteral("配对指数：90"));
     w.clickAndWait(w.button("开始配对"));
-    EXPECT_EQ(w.text("标签星座配对结果"), "星座配对结果：");
-    EXPECT_TRUE(w.dialogs.messages.empty()) << "no answer is no message";
+    EXPECT_EQ(w.text("标签星座配对结果"), kNoAnswerText);
+    EXPECT_EQ(w.text("标签星座配对结果1"), "");
+    EXPECT_EQ(w.text("编辑框星座配对结果"), "");
+    w.clickAndWait(w.button("查看配对"));
+    EXPECT_EQ(w.text("编辑框生肖查看"), kNoAnswerText);
+    w.find<QLineEdit>("编辑框指纹代码")->setText(QStringLiteral("xoxox"));
+    w.clickAndWait(w.button("立刻测算"));
+    EXPECT_EQ(w.text("标签性格解析"), kNoAnswerText);
+    EXPECT_TRUE(w.dialogs.messages.empty()) << "said in the form, not in a message box";
 }
 
 TEST(OnlineLookups, AServiceThatNeverAnswersOrNeverEndsLeavesTheWindowResponsive) {
@@ -134,7 +144,9 @@ TEST(OnlineLookups, AServiceThatNeverAnswersOrNeverEndsLeavesTheWindowResponsive
         const qint64 ms = waited.elapsed();
         EXPECT_LT(ms, 6000) << "the lookup ends at its time-out";
         EXPECT_GT(ticks, ms / 100) << "the window went on handling events for " << ms << " ms";
-        EXPECT_EQ(w.text("标签星座配对结果"), "星座配对结果：");
+        // Silence is no answer and says so; an endless answer is cut off at its limit and read like any
+        // other, and holds nothing to show.
+        EXPECT_EQ(w.text("标签星座配对结果"), base == endless.base() ? "星座配对结果：" : kNoAnswerText);
         EXPECT_TRUE(w.dialogs.messages.empty());
     }
 }

@@ -71,10 +71,14 @@ TEST_F(StandIn, EveryFormIsAnsweredInTheLayoutItsCutsExpect) {
     const auto number = CutNumberAnalysis(ask(NumberRequest("13800138000", NumberKind::Mobile)));
     EXPECT_EQ(number[0], "您分析的号码：13800138000");
     // 8000 folds to 80 (8000 is a multiple of 80): 凶 by the 81 numbers.
-    EXPECT_TRUE(number[1].starts_with("号码吉凶分析：凶尾数折算为80")) << number[1];
+    EXPECT_TRUE(number[1].starts_with("号码吉凶分析：凶（尾数折算为80）")) << number[1];
     EXPECT_TRUE(number[2].starts_with("主人个性分析：主人")) << number[2];
 
-    EXPECT_NE(CutBoyOrGirl(ask(BoyOrGirlRequest("小芳", "25", "3"))).find("结果为"), std::string::npos);
+    // The cuts read as plain text: a verdict set off from what follows, a greeting without a stray space.
+    const std::string boyOrGirl = CutBoyOrGirl(ask(BoyOrGirlRequest("小芳", "25", "3")));
+    EXPECT_TRUE(boyOrGirl.starts_with("小芳，您好：\r\n按清宫图推算，25岁3月受孕，结果为")) << boyOrGirl;
+    EXPECT_TRUE(boyOrGirl.ends_with("男孩") || boyOrGirl.ends_with("女孩")) << boyOrGirl;
+    EXPECT_TRUE(CutBoyOrGirl(ask(BoyOrGirlRequest("", "25", "3"))).starts_with("您好：\r\n按清宫图推算"));
 
     BaziQuery query;
     query.surname = "张";
@@ -114,6 +118,9 @@ TEST_F(StandIn, HoroscopesForEveryPeriod) {
         ASSERT_TRUE(answer) << HoroscopeKey(period);
         const std::string page = HoroscopePage(FromGbk(*answer), base, period);
         EXPECT_NE(page.find(std::string("白羊座（火象星座）") + HoroscopeCaption(period)), std::string::npos) << page;
+        if (period == HoroscopePeriod::LoveYear) {
+            EXPECT_TRUE(page.ends_with("颗星")) << "the love index is not cut off bare: " << page;
+        }
     }
     EXPECT_EQ(server.lastRequest().path, "/fortune/Aries/5.html");
     EXPECT_FALSE(client.get(base + "/fortune/Nowhere/"));

@@ -34,10 +34,8 @@ std::optional<ProfileRefusal> CheckProfileChoices(const BabyProfile& p) {
     if (HasControlCharacter(p.surname)) return ProfileRefusal{"姓氏不能包含换行等控制字符", ProfileField::Surname};
     if (HasControlCharacter(p.fixedCharacter))
         return ProfileRefusal{"限定字不能包含换行等控制字符", ProfileField::FixedCharacter};
-    if (!p.birthLongitude.empty() && !ParseLongitude(p.birthLongitude))
-        return ProfileRefusal{"出生地经度应为 73 到 135.5 之间的东经度数：" + p.birthLongitude, ProfileField::BirthPlace};
-    if (p.solarTime && p.birthLongitude.empty())
-        return ProfileRefusal{"按真太阳时排盘需要出生地的经度：请填写出生地经度", ProfileField::BirthPlace};
+    if (std::string problem = LongitudeProblem(p.birthLongitude, p.solarTime); !problem.empty())
+        return ProfileRefusal{std::move(problem), ProfileField::BirthPlace};
     if (NameLengthCount(p.nameLength) == 0)
         return ProfileRefusal{"名字总长应为 二字、三字 或 四字", ProfileField::NameLength};
     if (p.fixedPosition != "2" && p.fixedPosition != "3" && p.fixedPosition != "4")

@@ -37,6 +37,12 @@ std::optional<double> ParseLongitude(const std::string& text) {
     return value;
 }
 
+std::string LongitudeProblem(const std::string& text, bool solarTime) {
+    if (!Trim(text).empty() && !ParseLongitude(text)) return "出生地经度应为 73 到 135.5 之间的东经度数：" + text;
+    if (solarTime && Trim(text).empty()) return "按真太阳时排盘需要出生地的经度：请填写出生地经度";
+    return {};
+}
+
 std::string BirthTimeCaption(const BirthTime& t) {
     if (!t.adjusted()) return "北京时间";
     const auto moment = [](const DateTime& v) {

@@ -31,6 +31,10 @@ BirthTime ReadBirthTime(const DateTime& clock, std::optional<double> longitude, 
 // for anything else.
 std::optional<double> ParseLongitude(const std::string& text);
 
+// Why a typed longitude and the true-solar-time choice cannot be used, as a message for the user; "" when
+// they can (an empty longitude is an unknown birthplace, which needs the choice off).
+std::string LongitudeProblem(const std::string& text, bool solarTime);
+
 // What the pages say of the clock: "北京时间" when nothing was moved, else "夏令时，" where summer time
 // was taken off, "北京时间 YYYY-MM-DD HH:MM" and "，真太阳时 …（东经 …°，校正 … 分钟）".
 std::string BirthTimeCaption(const BirthTime& time);

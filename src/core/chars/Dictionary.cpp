@@ -3,6 +3,7 @@
 #include "core/app/Files.h"
 #include "core/db/NameDatabase.h"
 #include "core/text/Gbk.h"
+#include "core/text/Html.h"
 #include "core/text/PackedBlob.h"
 #include "core/text/Utf8.h"
 
@@ -53,6 +54,14 @@ std::string SurnameOrigin(NameDatabase& db, std::string_view surname) {
     const QueryResult rows = db.query("SELECT 内容 FROM 姓氏起源 WHERE 姓氏 = ? LIMIT 1", {RemoveSpaces(surname)});
     if (rows.rowCount() == 0) return {};
     return FromGbk(UnpackBlob(rows.field(0, size_t{0})));
+}
+
+std::string SurnameOriginPage(std::string_view surname, std::string_view origin) {
+    const std::string name = HtmlEscape(surname);
+    const std::string text = origin.empty() ? "<p>本库暂无“" + name + "”姓的起源资料。</p>" : std::string(origin);
+    return "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
+           "<title>" + name + "姓起源</title></head><body><p><a href=\"#\">返回姓氏列表</a></p><h2>" + name +
+           "姓起源</h2>" + text + "</body></html>";
 }
 
 } // namespace seldora

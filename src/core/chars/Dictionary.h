@@ -25,5 +25,8 @@ std::string SurnameOfListedName(NameDatabase* db, std::string_view currentSurnam
 
 // The origin text of a surname (UTF-8 HTML fragment), "" when the surname is not in the table.
 std::string SurnameOrigin(NameDatabase& db, std::string_view surname);
+// The page of one surname's origin as the surname index opens it (UTF-8 HTML): the surname, its origin text
+// (`origin`, from SurnameOrigin; a note when it is empty) and a link back to the index ("#").
+std::string SurnameOriginPage(std::string_view surname, std::string_view origin);
 
 } // namespace seldora

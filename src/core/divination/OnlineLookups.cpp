@@ -51,6 +51,11 @@ std::string HoroscopePath(std::string_view englishSign, HoroscopePeriod period) 
     return "/fortune/" + sign + InfoOf(period).suffix;
 }
 
+std::string NoAnswerPage() {
+    return std::string("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">") +
+           "</head><body><p style=\"color:#c00000\">" + kNoAnswerText + "</p></body></html>";
+}
+
 std::string HoroscopePage(std::string_view answer, std::string_view serviceBase, HoroscopePeriod period) {
     const bool love = period == HoroscopePeriod::LoveYear;
     const std::string piece = love ? TextBetween(answer, "<dt><img src=", "★")

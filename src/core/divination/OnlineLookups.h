@@ -18,6 +18,11 @@ struct LookupRequest {
     std::string body; // the form body as sent (ASCII)
 };
 
+// What a form shows where a service gave no answer at all (no connection, no reply in time).
+inline constexpr const char* kNoAnswerText = "服务无响应，请稍后再试";
+// The page a page-showing lookup (horoscope, bazi query) shows in that case.
+std::string NoAnswerPage();
+
 // ---- Horoscopes ----
 enum class HoroscopePeriod { Today, Tomorrow, Week, Month, Year, LoveYear };
 inline constexpr std::array<HoroscopePeriod, 6> kHoroscopePeriods = {

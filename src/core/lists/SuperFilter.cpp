@@ -1,10 +1,9 @@
 #include "core/lists/SuperFilter.h"
 
 #include "core/chars/PinyinTones.h"
-#include "core/text/Gbk.h"
-#include "core/text/GbkOffsets.h"
 #include "core/text/Utf8.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -14,27 +13,43 @@ namespace {
 
 bool InRange(int value, const StrokeRange& range) { return value >= range.minimum && value <= range.maximum; }
 
-bool PassesStrokes(const NameRecord& r, const SuperFilterConditions& c) {
-    if (c.strokeKind == StrokeKind::None) return true;
-    const std::string& t = c.strokeKind == StrokeKind::Plain ? r.strokes : r.kangxi;
-    if (c.secondStrokes.ticked && !InRange(SecondCharStrokes(t), c.secondStrokes)) return false;
-    if (c.thirdStrokes.ticked && !InRange(LastCharStrokes(t), c.thirdStrokes)) return false;
-    if (c.totalStrokes.ticked && !InRange(TotalStrokes(t), c.totalStrokes)) return false;
-    return true;
+// The items of a cell that lists one value per character: "火-金-水" by "-", a reading by spaces.
+std::vector<std::string_view> Items(std::string_view text, char separator) {
+    std::vector<std::string_view> items;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t end = std::min(text.find(separator, at), text.size());
+        items.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return items;
 }
 
-// Words 2 and 3 of a spaced reading (the first is the surname's syllable); "" where the reading is shorter.
-std::pair<std::string_view, std::string_view> GivenSyllables(std::string_view reading) {
-    std::string_view words[3];
-    size_t at = 0;
-    for (int i = 0; i < 3 && at <= reading.size(); ++i) {
-        const size_t space = reading.find(' ', at);
-        const size_t end = space == std::string_view::npos ? reading.size() : space;
-        words[i] = reading.substr(at, end - at);
-        if (space == std::string_view::npos) break;
-        at = space + 1;
-    }
-    return {words[1], words[2]};
+std::string_view ItemAt(const std::vector<std::string_view>& items, size_t index) {
+    return index < items.size() ? items[index] : std::string_view();
+}
+
+// Where a name's given name starts: after its stored surname, one or two characters; a name that does
+// not begin with its stored surname counts the first character as the surname.
+struct NameParts {
+    size_t surnameChars = 1;
+    std::string_view given;
+};
+
+NameParts PartsOf(const NameRecord& r) {
+    if (!r.surname.empty() && r.name.starts_with(r.surname) && r.name.size() > r.surname.size())
+        return {Utf8Length(r.surname), std::string_view(r.name).substr(r.surname.size())};
+    const std::vector<std::string> chars = Utf8Characters(r.name);
+    return {1, chars.empty() ? std::string_view() : std::string_view(r.name).substr(chars.front().size())};
+}
+
+bool PassesStrokes(const NameRecord& r, const NameParts& parts, const SuperFilterConditions& c) {
+    if (c.strokeKind == StrokeKind::None) return true;
+    const std::string& t = c.strokeKind == StrokeKind::Plain ? r.strokes : r.kangxi;
+    if (c.secondStrokes.ticked && !InRange(CharStrokes(t, parts.surnameChars), c.secondStrokes)) return false;
+    if (c.thirdStrokes.ticked && !InRange(CharStrokes(t, parts.surnameChars + 1), c.thirdStrokes)) return false;
+    if (c.totalStrokes.ticked && !InRange(TotalStrokes(t), c.totalStrokes)) return false;
+    return true;
 }
 
 // The typed pinyin of each ticked condition, folded once per run.
@@ -42,34 +57,57 @@ struct FoldedPinyin {
     std::string second, third, given;
 };
 
-bool PassesPinyin(const NameRecord& r, const SuperFilterConditions& c, const FoldedPinyin& typed) {
+bool PassesPinyin(const NameRecord& r, const NameParts& parts, const SuperFilterConditions& c,
+                  const FoldedPinyin& typed) {
     if (!c.secondPinyin.ticked && !c.thirdPinyin.ticked && !c.givenPinyin.ticked) return true;
-    const auto [w2, w3] = GivenSyllables(r.pinyin);
-    const std::string second = FoldPinyin(w2);
-    const std::string third = FoldPinyin(w3);
+    const std::vector<std::string_view> words = Items(r.pinyin, ' ');
+    const std::string second = FoldPinyin(ItemAt(words, parts.surnameChars));
+    const std::string third = FoldPinyin(ItemAt(words, parts.surnameChars + 1));
     if (c.secondPinyin.ticked && !PinyinEquals(second, typed.second)) return false;
     if (c.thirdPinyin.ticked && !PinyinEquals(third, typed.third)) return false;
-    if (c.givenPinyin.ticked && !PinyinContains(second + third, typed.given)) return false;
+    if (c.givenPinyin.ticked) {
+        std::string given;
+        for (size_t i = parts.surnameChars; i < words.size(); ++i) given += FoldPinyin(words[i]);
+        if (!PinyinContains(given, typed.given)) return false;
+    }
     return true;
 }
 
-bool PassesCharacters(const NameRecord& r, const SuperFilterConditions& c) {
-    // The given name: the full name without its first two bytes, the name after a one-character surname.
-    const std::string_view given = TextFromGbkOffset(r.name, 2);
-    if (!c.mustContain.empty() && given.find(c.mustContain) == std::string_view::npos) return false;
+bool PassesCharacters(const NameParts& parts, const SuperFilterConditions& c) {
+    if (!c.mustContain.empty() && parts.given.find(c.mustContain) == std::string_view::npos) return false;
     const std::string& fixed = c.generationChar;
     if (fixed.empty() || c.generationPosition == GenerationCharPosition::None) return true;
-    if (GbkLength(fixed) != 2) return false;
-    return c.generationPosition == GenerationCharPosition::Second ? given.starts_with(fixed)
-                                                                  : given.ends_with(fixed);
+    if (Utf8Length(fixed) != 1) return false;
+    const std::vector<std::string> given = Utf8Characters(parts.given);
+    const size_t index = c.generationPosition == GenerationCharPosition::Second ? 0 : 1;
+    return index < given.size() && given[index] == fixed;
+}
+
+// The element options: the second and third characters are the given name's first and second, the
+// surname's length whatever it is; "all" and "none" read every character, the surname's included.
+bool PassesElements(const NameRecord& r, const NameParts& parts, const ElementOptions& options) {
+    const std::vector<std::string_view> elements = Items(r.elements, '-');
+    const auto oneTicked = [](const ElementOption& o, std::string_view element) {
+        for (size_t i = 0; i < kElements.size(); ++i)
+            if (o.boxes[i] && element == kElements[i]) return true;
+        return false;
+    };
+    const ElementOption& second = options[ElementOptionKind::Second];
+    if (second.ticked && !oneTicked(second, ItemAt(elements, parts.surnameChars))) return false;
+    const ElementOption& third = options[ElementOptionKind::Third];
+    if (third.ticked && !oneTicked(third, ItemAt(elements, parts.surnameChars + 1))) return false;
+    ElementOptions whole = options;
+    whole[ElementOptionKind::Second].ticked = whole[ElementOptionKind::Third].ticked = false;
+    return whole.passes(r.elements, AllElementsRule::Every);
 }
 
 bool Passes(const NameRecord& r, const SuperFilterConditions& c, const FoldedPinyin& typed) {
-    if (!c.elements.passes(r.elements, AllElementsRule::Every)) return false;
-    if (!PassesStrokes(r, c)) return false;
-    if (!PassesPinyin(r, c, typed)) return false;
+    const NameParts parts = PartsOf(r);
+    if (!PassesElements(r, parts, c.elements)) return false;
+    if (!PassesStrokes(r, parts, c)) return false;
+    if (!PassesPinyin(r, parts, c, typed)) return false;
     if (c.pleasingTones && !HasPleasingTones(ReadingTones(r.pinyin))) return false;
-    return PassesCharacters(r, c);
+    return PassesCharacters(parts, c);
 }
 
 FoldedPinyin FoldTyped(const SuperFilterConditions& c) {
@@ -128,16 +166,9 @@ int LeadingNumber(std::string_view text) {
     return n;
 }
 
-int SecondCharStrokes(std::string_view t) {
-    const size_t first = t.find('-');
-    const size_t last = t.rfind('-');
-    if (first == std::string_view::npos || first == last) return 0;
-    return LeadingNumber(t.substr(first + 1, last - first - 1));
-}
-
-int LastCharStrokes(std::string_view t) {
-    const size_t last = t.rfind('-');
-    return LeadingNumber(last == std::string_view::npos ? t : t.substr(last + 1));
+int CharStrokes(std::string_view t, size_t index) {
+    const std::vector<std::string_view> items = Items(t, '-');
+    return LeadingNumber(ItemAt(items, index));
 }
 
 int TotalStrokes(std::string_view t) {

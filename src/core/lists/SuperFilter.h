@@ -73,10 +73,11 @@ inline constexpr int kTotalStrokeLimit = 80;
 
 // The number a stroke text reads as: its leading digits, 0 when it has none.
 int LeadingNumber(std::string_view text);
-// The stroke values the ranges compare, from a stroke text such as "7-12-8": the second character's
-// (between the first and the last "-"), the last character's (after the last "-") and the sum of all.
-int SecondCharStrokes(std::string_view strokeText);
-int LastCharStrokes(std::string_view strokeText);
+// The stroke values the ranges compare, from a stroke text such as "7-12-8": the character at `index`
+// (0 for the first; 0 strokes where the text has no such character) and the sum of all characters. The
+// second and third characters of the window are the given name's first and second, at index 1 and 2
+// after a one-character surname and at 2 and 3 after a two-character one.
+int CharStrokes(std::string_view strokeText, size_t index);
 int TotalStrokes(std::string_view strokeText);
 
 // A run over the stored names of `surname` (spaces removed by the caller).

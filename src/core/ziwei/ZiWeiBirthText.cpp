@@ -42,4 +42,17 @@ ZiWeiBirthReading ReadZiWeiBirth(std::string_view year, std::string_view month, 
     return r;
 }
 
+ZiWeiBirthReading ReadZiWeiBirth(std::string_view year, std::string_view month, std::string_view day,
+                                 std::string_view hour, std::string_view minute) {
+    ZiWeiBirthReading r = ReadZiWeiBirth(year, month, day, hour, 0);
+    if (!r.problem.empty()) return r;
+    const auto m = WholeNumber(minute, 0, 59);
+    if (!m) {
+        r.problem = Range("分钟", 0, 59, minute);
+        return r;
+    }
+    r.birth.minute = *m;
+    return r;
+}
+
 } // namespace seldora

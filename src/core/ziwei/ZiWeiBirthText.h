@@ -9,7 +9,7 @@
 namespace seldora {
 
 // The years the page offers.
-inline constexpr int kZiWeiFirstYear = 1901, kZiWeiLastYear = 2050;
+inline constexpr int kZiWeiFirstYear = 1901, kZiWeiLastYear = 2100;
 
 struct ZiWeiBirthReading {
     DateTime birth;      // second 0
@@ -20,5 +20,8 @@ struct ZiWeiBirthReading {
 // month 1..12, the day 1..31, the hour 0..23; then the date must exist and the calendar convert it.
 ZiWeiBirthReading ReadZiWeiBirth(std::string_view year, std::string_view month, std::string_view day,
                                  std::string_view hour, int minute);
+// The same with the minute as typed into the page's minute box: a whole number 0..59.
+ZiWeiBirthReading ReadZiWeiBirth(std::string_view year, std::string_view month, std::string_view day,
+                                 std::string_view hour, std::string_view minute);
 
 } // namespace seldora

@@ -7,9 +7,12 @@
 
 namespace seldora::gui {
 
+// The title of message boxes that have none of their own.
+inline constexpr const char* kProgramName = "Norvel取名软件";
+
 class QtDialogs : public Dialogs {
 public:
-    // Dialogs open over `parent` (may be null, then over the active window).
+    // Dialogs open over the active window of the program, or over `parent` when none is active.
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 

@@ -10,6 +10,7 @@
 #include "gui/app/BabyPageController.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/SurnameOriginLookup.h"
+#include "gui/generation/GenerationPages.h"
 
 #include "core/app/DatabaseRepair.h"
 
@@ -97,6 +98,7 @@ void Session::attach(MainWindow& window) {
         window.ShowTab(MainWindow::kBabyPage);
         window.setStatusMessage(QString::fromUtf8(kProfileMissingStatus));
     }
+    if (auto* pages = window.findChild<GenerationPages*>()) pages->setFirstStepShown(!m_stored);
     if (!m_problem.empty()) window.setStatusMessage(QString::fromStdString(m_problem));
     m_context.currentSurname = profile.surname;
     if (m_database.isOpen()) StartSurnameOriginLookup(m_context, m_context.currentSurname);

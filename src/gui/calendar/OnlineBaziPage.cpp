@@ -129,6 +129,11 @@ void OnlineBaziPage::show(BaziButton button, const BaziQuery& q, const std::stri
         const NumerologyTables tables(*context.database);
         score = BaziQueryScore(tables, q, context.currentSurname);
     }
+    if (answer.empty()) {
+        ShowAnswerPage(*m_view, context.dataDir, kBaziFileName, NoAnswerPage());
+        m_window.setStatusMessage(QString::fromUtf8(kNoAnswerText));
+        return;
+    }
     ShowAnswerPage(*m_view, context.dataDir, kBaziFileName, BaziPage(answer, button, score));
     m_window.setStatusMessage(QString::fromUtf8(kBaziDoneStatus));
 }

@@ -1,6 +1,7 @@
 #include "gui/divination/FunToolsPage.h"
 
 #include "core/app/DataFolder.h"
+#include "core/chars/Dictionary.h"
 #include "core/divination/ZodiacYears.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
@@ -94,7 +95,19 @@ QWidget* FunToolsPage::addToolPage(int index) {
     }
     case kSurnameTool:
     default:
-        return m_surnames = NewProgramPageBrowser(m_context, QStringLiteral("超文本浏览框6"), this);
+        m_surnames = NewProgramPageBrowser(m_context, QStringLiteral("超文本浏览框6"), this);
+        // A surname of the index opens its origin; the origin page's link leads back to the index.
+        m_surnames->setOpenLinks(false);
+        connect(m_surnames, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+            const QString surname = link.fragment(QUrl::FullyDecoded);
+            if (surname.isEmpty() || !m_context.database || !m_context.database->isOpen()) {
+                showToolPage(kSurnameTool);
+                return;
+            }
+            const std::string name = surname.toStdString();
+            m_surnames->setHtml(QString::fromStdString(SurnameOriginPage(name, SurnameOrigin(*m_context.database, name))));
+        });
+        return m_surnames;
     }
 }
 

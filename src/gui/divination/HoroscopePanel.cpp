@@ -55,7 +55,8 @@ void HoroscopePanel::lookup(HoroscopePeriod period) {
         },
         [this, period](Fetched fetched) {
             ShowAnswerPage(*m_view, m_context.dataDir, kHoroscopeFileName,
-                           HoroscopePage(fetched.answer.text, fetched.base, period));
+                           fetched.answer.text.empty() ? NoAnswerPage()
+                                                       : HoroscopePage(fetched.answer.text, fetched.base, period));
         });
 }
 

@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -30,9 +32,21 @@ Ask Asking(LookupRequest request) {
     };
 }
 
+// An answer that never came is said in the first of `where` (labels and text boxes); the others empty.
 void Send(LookupService& lookups, QPushButton* button, LookupRequest request,
-          std::function<void(std::string)> show) {
-    lookups.run<std::string>(button, {button}, Asking(std::move(request)), std::move(show));
+          std::function<void(std::string)> show, const std::vector<QWidget*>& where) {
+    std::vector<QPointer<QWidget>> targets(where.begin(), where.end());
+    lookups.run<std::string>(button, {button}, Asking(std::move(request)),
+                             [show = std::move(show), targets](std::string answer) {
+                                 if (!answer.empty()) return show(std::move(answer));
+                                 QString text = QString::fromUtf8(kNoAnswerText);
+                                 for (QWidget* target : targets) {
+                                     if (auto* label = qobject_cast<QLabel*>(target)) label->setText(text);
+                                     if (auto* box = qobject_cast<QPlainTextEdit*>(target))
+                                         ShowPageText(box, text.toStdString());
+                                     text.clear();
+                                 }
+                             });
 }
 
 QString Q(const std::string& text) {
@@ -121,7 +135,8 @@ QWidget* NewStarMatchForm(LookupService& lookups, QWidget* parent) {
                                   result->setText(LabelText(texts.result));
                                   result1->setText(LabelText(texts.result1));
                                   ShowPageText(detail, texts.detail);
-                              });
+                              },
+                              {result, result1, detail});
                      });
     return page;
 }
@@ -150,7 +165,7 @@ QWidget* NewPairForm(LookupService& lookups, const PairForm& form, const std::ar
     QObject::connect(send, &QPushButton::clicked, page, [&lookups, form, mine, other, send, box] {
         if (form.emptyFirst) box->clear();
         Send(lookups, send, form.request(Text(mine), Text(other)),
-             [box, cut = form.cut](const std::string& answer) { ShowPageText(box, cut(answer)); });
+             [box, cut = form.cut](const std::string& answer) { ShowPageText(box, cut(answer)); }, {box});
     });
     return page;
 }
@@ -217,7 +232,8 @@ QWidget* NewFingerprintForm(LookupService& lookups, QWidget* parent) {
         }
         codeShown->setText(Q(typed));
         Send(lookups, send, FingerprintRequest(typed),
-             [reading](const std::string& answer) { reading->setText(LabelText(CutFingerprint(answer))); });
+             [reading](const std::string& answer) { reading->setText(LabelText(CutFingerprint(answer))); },
+             {reading});
     });
     return page;
 }
@@ -263,7 +279,7 @@ QWidget* NewNumberAnalysisForm(AppContext& context, LookupService& lookups, QWid
             const auto texts = CutNumberAnalysis(answer);
             for (size_t i = 0; i < boxes.size(); ++i)
                 ShowPageText(boxes[i], texts[i]);
-        });
+        }, {boxes[0], boxes[1], boxes[2]});
     });
     return page;
 }
@@ -276,7 +292,7 @@ void ConnectBoyOrGirlForm(ConceptionPage& page, LookupService& lookups) {
         Send(lookups, send,
              BoyOrGirlRequest(page.predictionNameBox()->text().toStdString(), Text(page.predictionAgeBox()),
                               Text(page.predictionMonthBox())),
-             [result](const std::string& answer) { ShowPageText(result, CutBoyOrGirl(answer)); });
+             [result](const std::string& answer) { ShowPageText(result, CutBoyOrGirl(answer)); }, {result});
     });
 }
 

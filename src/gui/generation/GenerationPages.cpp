@@ -33,6 +33,9 @@ namespace seldora::gui {
 namespace {
 
 const char* kUsageHint = "提示：双击名字可以看到详细解释  右键点击可以使用更多的功能";
+const char* kMissingSurname = "还没有填写宝宝的姓氏。请在“宝宝信息”页填写姓氏、性别、名字字数和出生时间，"
+                              "点“保存”后再点“3、生成名字”。";
+const char* kMissingSurnameTitle = "1、填写宝宝信息";
 
 struct ModeChoice {
     GenerationMode mode;
@@ -95,8 +98,13 @@ GenerationPages::GenerationPages(MainWindow& window) : QObject(&window), m_windo
             it->second->setText(QStringLiteral("已跳过含不雅字或不雅谐音的名字 %1 个").arg(skipped));
     });
     connect(&m_window, &MainWindow::surnameChanged, this, [this] { clearLists(); });
-    connect(&m_window, &MainWindow::profileSaved, this, [this] { m_controller->clearGeneratedNames(); });
+    connect(&m_window, &MainWindow::profileSaved, this, [this] {
+        m_controller->clearGeneratedNames();
+        setFirstStepShown(false);
+    });
 }
+
+void GenerationPages::setFirstStepShown(bool shown) { m_firstStep->setVisible(shown); }
 
 void GenerationPages::buildModePage() {
     auto* group = new QGroupBox(QStringLiteral("2、选择相应的取名模式"));
@@ -124,10 +132,20 @@ void GenerationPages::buildModePage() {
     m_guardBox->setChecked(true);
     m_controller->setGuardReader([this] { return m_guardBox->isChecked(); });
 
+    m_firstStep = Button("1、填写宝宝信息", "按钮填写宝宝信息");
+    m_firstStep->setMinimumSize(160, 40);
+    m_firstStep->setToolTip(QStringLiteral("先填写宝宝的姓氏、性别和出生时间并保存，软件才能为宝宝取名"));
+    m_firstStep->hide();
+    connect(m_firstStep, &QPushButton::clicked, this, [this] {
+        m_window.ShowTab(MainWindow::kBabyPage);
+        m_window.babyPage()->surnameBox()->setFocus();
+    });
+
     QVBoxLayout* layout = m_window.pageLayout(MainWindow::kModePage);
-    layout->insertWidget(0, group);
-    layout->insertLayout(1, ButtonRow({generate, m_guardBox}));
-    layout->insertStretch(2, 1);
+    layout->insertLayout(0, ButtonRow({m_firstStep}));
+    layout->insertWidget(1, group);
+    layout->insertLayout(2, ButtonRow({generate, m_guardBox}));
+    layout->insertStretch(3, 1);
 }
 
 void GenerationPages::buildProgressPanel() {
@@ -239,6 +257,7 @@ void GenerationPages::StartGeneration() {
 
     const bool needsSurname = mode != GenerationMode::EnglishNames && mode != GenerationMode::Nicknames;
     if (needsSurname && surname.empty()) {
+        dialogs.message(kMissingSurname, kMissingSurnameTitle);
         m_window.ShowTab(MainWindow::kBabyPage);
         m_window.babyPage()->surnameBox()->setFocus();
         return;

@@ -40,6 +40,10 @@ public:
     // The poetry window, made on first use; closing it only hides it.
     PoetryWindow* OpenPoetryWindow();
 
+    // "1、填写宝宝信息" above the mode choice: shown while no profile is saved; it opens page 1.
+    void setFirstStepShown(bool shown);
+    QPushButton* firstStepButton() const { return m_firstStep; }
+
     GenerationMode selectedMode() const;
     void selectMode(GenerationMode mode);
     GenerationController& controller() { return *m_controller; }
@@ -70,6 +74,7 @@ private:
     MainWindow& m_window;
     GenerationController* m_controller = nullptr;
     std::map<GenerationMode, QRadioButton*> m_modeButtons;
+    QPushButton* m_firstStep = nullptr;
     QListWidget* m_classicList = nullptr;
     ResultList* m_highScoreList = nullptr;
     ResultList* m_starList = nullptr;

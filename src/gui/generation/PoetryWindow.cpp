@@ -122,8 +122,7 @@ PoetryWindow::PoetryWindow(AppContext& context, QWidget* mainWindow)
         const int first = m_results->rowCount();
         m_results->appendRecords(RecordsOf(rows));
         for (size_t i = 0; i < rows.size(); ++i)
-            if (QTreeWidgetItem* item = m_results->topLevelItem(first + static_cast<int>(i)))
-                item->setToolTip(1, Q(NameOriginTooltip(rows[i].origins)));
+            m_results->setNameToolTip(first + static_cast<int>(i), Q(NameOriginTooltip(rows[i].origins)));
     });
     connect(m_worker, &PairingWorker::progress, this, [this](int done, int) { m_progress->setValue(done); });
     connect(m_worker, &PairingWorker::finished, this, [this] {

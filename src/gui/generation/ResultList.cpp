@@ -1,64 +1,97 @@
 #include "gui/generation/ResultList.h"
 
 #include "core/lists/ListExport.h"
+#include "core/text/Utf8.h"
+#include "gui/lists/NameRowModel.h"
 
 #include <QHeaderView>
 
 namespace seldora::gui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kCellPadding = 16;
+
+QStringList Titles(const QString& gridTitle) {
+    QStringList titles;
+    for (const std::string& title : ListTitles(false)) titles << QString::fromStdString(title);
+    titles[6] = gridTitle;
+    return titles;
+}
 } // namespace
 
-ResultList::ResultList(const QString& objectName, const QString& gridTitle, QWidget* parent) : QTreeWidget(parent) {
+ResultList::ResultList(const QString& objectName, const QString& gridTitle, QWidget* parent) : QTreeView(parent) {
     setObjectName(objectName);
+    m_model = new NameRowModel(Titles(gridTitle), this);
+    setModel(m_model);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setHeaderLabels({"序号", "名字", "汉字拼音", "汉字五行", "汉字笔画", "康熙笔画", gridTitle, "评分"});
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
+    // Rows come in storing order until a header click sorts them.
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortingEnabled(true);
     // Columns start at their titles' width and grow with their widest text (fitToContent).
     header()->setStretchLastSection(false);
-    for (int i = 0; i < columnCount(); ++i)
-        setColumnWidth(i, header()->fontMetrics().horizontalAdvance(headerItem()->text(i)) + 2 * kCellPadding);
+    for (int i = 0; i < m_model->columnCount(); ++i)
+        setColumnWidth(i, header()->fontMetrics().horizontalAdvance(m_model->headerData(i, Qt::Horizontal).toString()) +
+                              2 * kCellPadding);
 }
 
-void ResultList::fitToContent(const QList<QTreeWidgetItem*>& items) {
+int ResultList::textWidth(const std::string& text) {
     const QFontMetrics metrics(font());
-    for (int column = 0; column < columnCount(); ++column) {
-        int width = columnWidth(column);
-        for (const QTreeWidgetItem* item : items)
-            width = std::max(width, metrics.horizontalAdvance(item->text(column)) + kCellPadding);
-        setColumnWidth(column, width);
-    }
+    int width = 0;
+    ForEachCodePoint(text, [&](char32_t cp) {
+        auto found = m_advances.constFind(cp);
+        if (found == m_advances.cend())
+            found = m_advances.insert(cp, metrics.horizontalAdvance(QString::fromUcs4(&cp, 1)));
+        width += *found;
+    });
+    return width;
 }
 
-void ResultList::appendRecords(const std::vector<NameRecord>& records, bool scroll) {
-    QList<QTreeWidgetItem*> items;
-    int number = topLevelItemCount();
+void ResultList::fitToContent(const std::vector<NameRecord>& records, int firstNumber) {
+    if (records.empty()) return;
+    std::vector<int> widths(static_cast<size_t>(m_model->columnCount()));
+    for (size_t c = 0; c < widths.size(); ++c) widths[c] = columnWidth(static_cast<int>(c));
+    int number = firstNumber;
     for (const NameRecord& r : records) {
-        QStringList cells;
-        for (const std::string& cell : ListRow(++number, r)) cells << Q(cell);
-        items << new QTreeWidgetItem(cells);
+        const std::vector<std::string> cells = ListRow(number++, r);
+        for (size_t c = 0; c < widths.size() && c < cells.size(); ++c)
+            widths[c] = std::max(widths[c], textWidth(cells[c]) + kCellPadding);
     }
-    addTopLevelItems(items);
-    fitToContent(items);
-    if (scroll && !items.isEmpty()) scrollToItem(items.last());
+    for (size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
 }
+
+void ResultList::appendRecords(std::vector<NameRecord> records, bool scroll) {
+    if (records.empty()) return;
+    fitToContent(records, rowCount() + 1);
+    m_model->appendRecords(std::move(records));
+    if (scroll) scrollToBottom();
+}
+
+void ResultList::clear() { m_model->clear(); }
 
 NameRecord ResultList::recordAt(int row) const {
-    NameRecord r;
-    const QTreeWidgetItem* item = topLevelItem(row);
-    if (!item) return r;
-    r.name = item->text(1).toStdString();
-    r.pinyin = item->text(2).toStdString();
-    r.elements = item->text(3).toStdString();
-    r.strokes = item->text(4).toStdString();
-    r.kangxi = item->text(5).toStdString();
-    r.grids = item->text(6).toStdString();
-    r.score = item->text(7).toInt();
-    return r;
+    if (row < 0 || row >= rowCount()) return {};
+    return m_model->rows().record(static_cast<size_t>(row));
 }
+
+int ResultList::rowCount() const { return m_model->rowCount(); }
+
+QString ResultList::text(int row, int column) const {
+    return m_model->index(row, column).data().toString();
+}
+
+QString ResultList::toolTip(int row, int column) const {
+    return m_model->index(row, column).data(Qt::ToolTipRole).toString();
+}
+
+void ResultList::setNameToolTip(int row, const QString& tip) { m_model->setNote(row, tip); }
+
+void ResultList::setCurrentRow(int row) { setCurrentIndex(m_model->index(row, 0)); }
+
+int ResultList::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 
 } // namespace seldora::gui

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,10 +30,6 @@ AttributeWindow::AttributeWindow(AppContext& context, const std::string& surname
     QPushButton* text = button("导出名字(文本)");
     ConnectExportButtons(*m_context.dialogs, *m_list, csv, text);
 
-    m_progress = new QProgressBar;
-    m_progress->setObjectName(QStringLiteral("进度条查看各名字属性"));
-    m_progress->setFormat(QStringLiteral("正在载入 %v / %m"));
-    m_progress->setMaximumWidth(260);
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("标签名字个数"));
 
@@ -42,7 +37,6 @@ AttributeWindow::AttributeWindow(AppContext& context, const std::string& surname
     for (QWidget* w : std::initializer_list<QWidget*>{m_numerologyFilter, m_superFilter, csv, text})
         row->addWidget(w);
     row->addStretch(1);
-    row->addWidget(m_progress);
     row->addWidget(m_count);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
@@ -50,29 +44,11 @@ AttributeWindow::AttributeWindow(AppContext& context, const std::string& surname
     resize(900, 560);
 
     if (m_context.database && m_context.database->isOpen())
-        m_records = m_context.database->namesOfSurname(RemoveSpaces(surname));
-    m_progress->setRange(0, static_cast<int>(m_records.size()));
-    m_count->setText(QStringLiteral("共 %1 个名字").arg(m_records.size()));
-    connect(&m_timer, &QTimer::timeout, this, &AttributeWindow::fillStep);
-    m_timer.start(0);
-    fillStep();
-}
-
-void AttributeWindow::fillStep() {
-    const size_t end = std::min(m_records.size(), m_next + kRowsPerStep);
-    m_list->appendRecords({m_records.begin() + static_cast<std::ptrdiff_t>(m_next),
-                           m_records.begin() + static_cast<std::ptrdiff_t>(end)},
-                          false);
-    m_next = end;
-    m_progress->setValue(static_cast<int>(m_next));
-    if (filling()) return;
-    m_timer.stop();
-    m_progress->hide();
-    m_list->scrollToTop();
+        m_list->appendRecords(m_context.database->namesOfSurname(RemoveSpaces(surname)), false);
+    m_count->setText(QStringLiteral("共 %1 个名字").arg(m_list->rowCount()));
 }
 
 void AttributeWindow::closeEvent(QCloseEvent* event) {
-    m_timer.stop();
     // Closing the window stops the filter loops too, and brings the main window back.
     m_context.workerStop = true;
     if (parentWidget()) parentWidget()->show();

@@ -7,11 +7,13 @@
 #include "core/text/Utf8.h"
 #include "gui/app/AppContext.h"
 #include "gui/chars/LocalPageBrowser.h"
+#include "gui/lists/FavouriteKeysModel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -47,8 +49,12 @@ FavouritesWindow::FavouritesWindow(AppContext& context, FavouriteStore& store, Q
     layout->addLayout(buttons);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
-    m_list = new QListWidget;
+    m_list = new QListView;
     m_list->setObjectName(QStringLiteral("窗口_自选列表_列表框1"));
+    m_keys = new FavouriteKeysModel(m_list);
+    m_list->setModel(m_keys);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_scoreNote = new QLabel;
     m_scoreNote->setObjectName(QStringLiteral("自选评分变化"));
@@ -78,9 +84,8 @@ FavouritesWindow::FavouritesWindow(AppContext& context, FavouriteStore& store, Q
     connect(m_deleteOne, &QAction::triggered, this, &FavouritesWindow::DeleteSelected);
     connect(deleteAll, &QAction::triggered, this, &FavouritesWindow::DeleteSurname);
 
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
-        const auto selected = m_list->selectedItems();
-        if (!selected.isEmpty()) showEntry(selected.first()->text());
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (const int row = selectedRow(); row >= 0) showEntry(Q(m_keys->key(row)));
     });
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         prepareMenu(at);
@@ -92,23 +97,16 @@ FavouritesWindow::FavouritesWindow(AppContext& context, FavouriteStore& store, Q
 }
 
 void FavouritesWindow::LoadFavourites() {
-    m_list->clear();
     const QString filter = m_surnameBox ? m_surnameBox->text() : QString();
-    for (const std::string& key : m_store.keys(filter.toStdString())) {
-        auto* item = new QListWidgetItem(Q(key), m_list);
-        // A tick marks the names to compare; selecting still shows one report.
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    m_keys->setKeys(m_store.keys(filter.toStdString()));
     // The first favourite's report is shown without selecting it.
-    if (m_list->count() > 0 && !m_list->item(0)->text().isEmpty()) showEntry(m_list->item(0)->text());
+    if (m_keys->rowCount() > 0 && !m_keys->key(0).empty()) showEntry(Q(m_keys->key(0)));
 }
 
 std::vector<std::string> FavouritesWindow::tickedNames() const {
     std::vector<std::string> names;
-    for (int i = 0; i < m_list->count(); ++i)
-        if (m_list->item(i)->checkState() == Qt::Checked)
-            names.push_back(FavouriteNameOf(m_list->item(i)->text().toStdString()));
+    for (int i = 0; i < m_keys->rowCount(); ++i)
+        if (m_keys->ticked(i)) names.push_back(FavouriteNameOf(m_keys->key(i)));
     return names;
 }
 
@@ -124,6 +122,11 @@ void FavouritesWindow::CompareTicked() {
     const NumerologyTables tables(*m_context.database);
     // Shown from memory, not from a file: the page is rebuilt whenever it is asked for.
     m_browser->setHtml(Q(NameComparisonPage(*m_context.database, tables, names, m_context.favourableText)));
+}
+
+int FavouritesWindow::selectedRow() const {
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void FavouritesWindow::showEntry(const QString& key) {
@@ -151,17 +154,17 @@ void FavouritesWindow::showBlankPage() {
 }
 
 void FavouritesWindow::prepareMenu(const QPoint& at) {
-    if (QListWidgetItem* item = m_list->itemAt(at)) m_list->setCurrentItem(item);
-    const auto selected = m_list->selectedItems();
-    if (selected.isEmpty()) return;
-    const std::string name = FavouriteNameOf(selected.first()->text().toStdString());
+    if (const QModelIndex under = m_list->indexAt(at); under.isValid()) m_list->setCurrentIndex(under);
+    const int row = selectedRow();
+    if (row < 0) return;
+    const std::string name = FavouriteNameOf(m_keys->key(row));
     if (!name.empty()) m_deleteOne->setText(QStringLiteral("删除 ") + Q(name));
 }
 
 void FavouritesWindow::DeleteSelected() {
-    const auto selected = m_list->selectedItems();
-    if (selected.isEmpty()) return;
-    const FavouriteOutcome outcome = m_store.remove(selected.first()->text().toStdString());
+    const int row = selectedRow();
+    if (row < 0) return;
+    const FavouriteOutcome outcome = m_store.remove(m_keys->key(row));
     if (!outcome.ok) m_context.dialogs->message("删除失败：" + outcome.error, "特别提示");
     LoadFavourites();
     showBlankPage();

@@ -10,7 +10,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 
 namespace seldora {
@@ -20,6 +20,7 @@ class FavouriteStore;
 namespace seldora::gui {
 
 struct AppContext;
+class FavouriteKeysModel;
 class LocalPageBrowser;
 
 class FavouritesWindow : public QWidget {
@@ -48,7 +49,8 @@ public:
     // "删除本姓氏下所有自选名字": after the confirmation, every favourite containing the surname.
     void DeleteSurname();
 
-    QListWidget* list() const { return m_list; }
+    QListView* list() const { return m_list; }
+    FavouriteKeysModel* keys() const { return m_keys; }
     LocalPageBrowser* browser() const { return m_browser; }
     // The line above the report where the name scores otherwise today than when it was frozen.
     QLabel* scoreNote() const { return m_scoreNote; }
@@ -59,12 +61,15 @@ public:
 
 private:
     void showEntry(const QString& key);
+    // The selected row, -1 without one.
+    int selectedRow() const;
     void showBlankPage();
 
     AppContext& m_context;
     FavouriteStore& m_store;
     QPointer<QLineEdit> m_surnameBox;
-    QListWidget* m_list = nullptr;
+    QListView* m_list = nullptr;
+    FavouriteKeysModel* m_keys = nullptr;
     LocalPageBrowser* m_browser = nullptr;
     QLabel* m_scoreNote = nullptr;
     QMenu* m_menu = nullptr;

@@ -30,8 +30,8 @@ void FilterRunDriver::step() {
         stop();
         return;
     }
-    const std::vector<NameRecord> kept = m_run->step(kRowsPerStep);
-    if (!kept.empty()) m_list.appendRecords(kept, false);
+    std::vector<NameRecord> kept = m_run->step(kRowsPerStep);
+    if (!kept.empty()) m_list.appendRecords(std::move(kept), false);
     emit progressed(m_run->examined(), m_run->total());
     if (m_run->finished()) stop();
 }

@@ -5,21 +5,22 @@
 #include "gui/lists/ListContents.h"
 
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QAbstractItemView>
 
 namespace seldora::gui {
 
-void ConnectExportButtons(Dialogs& dialogs, const QTreeWidget& list, QPushButton* csv, QPushButton* text) {
+void ConnectExportButtons(Dialogs& dialogs, const QAbstractItemView& list, QPushButton* csv, QPushButton* text) {
     QObject::connect(csv, &QPushButton::clicked, &list,
                      [&dialogs, &list] { ExportList(dialogs, ContentsOf(list), ExportFormat::Csv); });
     QObject::connect(text, &QPushButton::clicked, &list,
                      [&dialogs, &list] { ExportList(dialogs, ContentsOf(list), ExportFormat::Text); });
 }
 
-void ConnectAddAllButton(FavouritesService& favourites, const QTreeWidget& list, QPushButton* addAll) {
+void ConnectAddAllButton(FavouritesService& favourites, const QAbstractItemView& list, QPushButton* addAll) {
     QObject::connect(addAll, &QPushButton::clicked, &list, [&favourites, &list, addAll] {
         QStringList names;
-        for (int i = 0; i < list.topLevelItemCount(); ++i) names << list.topLevelItem(i)->text(1);
+        const QAbstractItemModel* model = list.model();
+        for (int i = 0; i < model->rowCount(); ++i) names << model->index(i, 1).data().toString();
         favourites.addAll(names, addAll);
     });
 }

@@ -16,6 +16,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QMenu>
+#include <QTimer>
 
 namespace seldora::gui {
 
@@ -43,8 +44,16 @@ void NameActions::registerList(QAbstractItemView* list, int nameColumn, NameMenu
     m_lists.push_back({list, nameColumn, source, page});
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->viewport()->installEventFilter(this);
-    connect(list, &QAbstractItemView::doubleClicked, this, [this, menu] { run(menu, NameAction::Score); });
+    // A double-click and the menu popped up over a list act on that list's row, whatever other
+    // windows have selected.
+    connect(list, &QAbstractItemView::doubleClicked, this, [this, list, menu] {
+        m_clickedList = list;
+        run(menu, NameAction::Score);
+    });
     connect(list, &QWidget::customContextMenuRequested, this, [this, list, menu](const QPoint& at) {
+        const QModelIndex under = list->indexAt(at);
+        if (under.isValid()) list->setCurrentIndex(under);
+        m_clickedList = list;
         menuOf(list->window(), menu)->popup(list->viewport()->mapToGlobal(at));
     });
 }
@@ -67,6 +76,12 @@ QString NameActions::rowTip(const QAbstractItemView* list, int row) const {
         return tones.isEmpty() ? source : source + QLatin1Char('\n') + tones;
     }
     return tones;
+}
+
+const NameActions::Registered* NameActions::find(const QAbstractItemView* list) const {
+    for (const Registered& r : m_lists)
+        if (r.list == list) return &r;
+    return nullptr;
 }
 
 QString NameActions::toneTip(const QAbstractItemView* list, int row) const {
@@ -122,23 +137,37 @@ NameSourceState NameActions::sourceState() const {
 }
 
 void NameActions::run(NameMenu menu, NameAction action) {
-    Dialogs& dialogs = *m_window.context().dialogs;
     if (action == NameAction::ShowFavourites) {
         m_favourites.showWindow();
+        return;
+    }
+    // The list the menu was popped up over, if it was: its selected row is the name.
+    const Registered* clicked = m_clickedList ? find(m_clickedList.data()) : nullptr;
+    m_clickedList = nullptr;
+    if (clicked) {
+        const QString name = SelectedCell(*clicked->list, clicked->nameColumn);
+        if (action == NameAction::Score) m_reports.setCurrentReportName(name);
+        if (!name.isEmpty()) act(menu, action, name.toStdString());
         return;
     }
     if (action == NameAction::Score) {
         std::string reportName = m_reports.currentReportName().toStdString();
         const auto name = ScoreActionName(menu, sourceState(), reportName);
         m_reports.setCurrentReportName(QString::fromStdString(reportName));
-        if (!name) return;
-        QCoreApplication::processEvents();
-        m_reports.writeScoreReport(QString::fromStdString(*name), true);
+        if (name) act(menu, action, *name);
         return;
     }
     const std::string name = FindName(menu, action, sourceState()).name;
-    if (name.empty()) return;
+    if (!name.empty()) act(menu, action, name);
+}
+
+void NameActions::act(NameMenu menu, NameAction action, const std::string& name) {
+    Dialogs& dialogs = *m_window.context().dialogs;
     switch (action) {
+    case NameAction::Score:
+        QCoreApplication::processEvents();
+        m_reports.writeScoreReport(QString::fromStdString(name), true);
+        break;
     case NameAction::Copy:
         dialogs.setClipboard(name);
         dialogs.message("复制成功");
@@ -149,7 +178,6 @@ void NameActions::run(NameMenu menu, NameAction action) {
     case NameAction::Search:
         search(menu, name);
         break;
-    case NameAction::Score:
     case NameAction::ShowFavourites:
         break;
     }
@@ -182,6 +210,10 @@ QMenu* NameActions::menuOf(QWidget* window, NameMenu menu) {
         entry->setObjectName(QString::fromUtf8(NameActionCaption(action)));
         connect(entry, &QAction::triggered, this, [this, menu, action] { run(menu, action); });
     }
+    // The entry is triggered right after the menu hides; a menu closed without a choice forgets its list.
+    connect(popup, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] { m_clickedList = nullptr; });
+    });
     return popup;
 }
 

@@ -58,6 +58,9 @@ private:
         int page;
     };
     const Registered* find(NameSource source) const;
+    const Registered* find(const QAbstractItemView* list) const;
+    // Runs an action that needs a name on `name`.
+    void act(NameMenu menu, NameAction action, const std::string& name);
     // "so搜同名": the search engine of "services.ini"; the main menu warns first when offline.
     void search(NameMenu menu, const std::string& name);
 
@@ -65,6 +68,8 @@ private:
     ScoreReportService& m_reports;
     FavouritesService& m_favourites;
     std::vector<Registered> m_lists;
+    // The list a menu was popped up over or double-clicked, until its action runs.
+    QPointer<QAbstractItemView> m_clickedList;
 };
 
 // The main window's name actions (null before AttachNameLists).

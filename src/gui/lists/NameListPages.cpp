@@ -66,6 +66,7 @@ void AttachResultPage(MainWindow& window, int page, ResultList* list, const char
     auto reload = [&window, list, modeText] { SortByScore(window, *list, modeText); };
     QObject::connect(sort, &QPushButton::clicked, list, reload);
     // Any header click reloads by score; the clicked column plays no part.
+    list->setSortingEnabled(false);
     list->header()->setSectionsClickable(true);
     QObject::connect(list->header(), &QHeaderView::sectionClicked, list, reload);
     ConnectExportButtons(dialogs, *list, csv, text);

@@ -120,6 +120,8 @@ QLayout* NumerologyFilterWindow::buildButtons() {
     m_addAll = Button("筛选结果批量加入 【自选列表】");
     m_counter = new QLabel(QStringLiteral("0000"));
     m_counter->setObjectName(QStringLiteral("标签超级筛选数"));
+    m_matched = new QLabel;
+    m_matched->setObjectName(QStringLiteral("标签筛选结果数"));
 
     connect(m_run, &QPushButton::clicked, this, &NumerologyFilterWindow::runFilter);
     connect(stop, &QPushButton::clicked, this, &NumerologyFilterWindow::stopFilter);
@@ -127,14 +129,20 @@ QLayout* NumerologyFilterWindow::buildButtons() {
     ConnectAddAllButton(m_favourites, *m_list, m_addAll);
     connect(m_driver, &FilterRunDriver::progressed, this, [this](int examined, int) {
         m_counter->setText(QString::fromStdString(ExaminedCounterText(examined)));
+        m_matched->setText(QStringLiteral("符合条件：%1 个").arg(m_list->rowCount()));
     });
-    connect(m_driver, &FilterRunDriver::finished, this, [this] { m_run->setEnabled(true); });
+    connect(m_driver, &FilterRunDriver::finished, this, [this] {
+        m_run->setEnabled(true);
+        m_matched->setText(QStringLiteral("符合条件：%1 个").arg(m_list->rowCount()));
+    });
 
     auto* row = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{m_run, stop, csv, text, m_addAll}) row->addWidget(w);
     row->addStretch(1);
     row->addWidget(new QLabel(U("名字已生成：")));
     row->addWidget(m_counter);
+    row->addSpacing(16);
+    row->addWidget(m_matched);
     return row;
 }
 
@@ -161,6 +169,7 @@ void NumerologyFilterWindow::runFilter() {
     }
     if (!m_context.database || !m_context.database->isOpen()) {
         m_list->clear();
+        m_matched->clear();
         return;
     }
     m_run->setEnabled(false);

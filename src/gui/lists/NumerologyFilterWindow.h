@@ -60,6 +60,8 @@ private:
     QPushButton* m_addAll = nullptr;
     ResultList* m_list = nullptr;
     QLabel* m_counter = nullptr;
+    // "符合条件：N 个": the names kept by the last run.
+    QLabel* m_matched = nullptr;
     FilterRunDriver* m_driver = nullptr;
 };
 

@@ -316,6 +316,7 @@ void SuperFilterWindow::runFilter() {
     const auto minimum = ParseMinimumScore(m_minimumScore->currentText().toStdString());
     if (!minimum) {
         m_list->clear();
+        m_count->clear();
         m_context.dialogs->message("“只列出此分数以上的名字”须填一个数字，比如 60");
         m_minimumScore->setFocus();
         return;
@@ -330,6 +331,7 @@ void SuperFilterWindow::runFilter() {
     }
     if (!m_context.database || !m_context.database->isOpen()) {
         m_list->clear();
+        m_count->clear();
         return;
     }
     m_ok->setEnabled(false);

@@ -1,7 +1,11 @@
 #include "gui/ziwei/ZiWeiChartView.h"
 
 #include "core/text/Utf8.h"
+#include "core/ziwei/ZiWeiHints.h"
 #include "core/ziwei/ZiWeiRendering.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -209,6 +213,26 @@ bool ZiWeiChartView::printTo(QPagedPaintDevice& device) const {
     const QRectF area(page.center().x() - size.width() / 2, page.top(), size.width(), size.height());
     Paint(painter, area, *m_chart);
     return painter.end();
+}
+
+QString ZiWeiChartView::toolTipAt(const QPoint& at) const {
+    if (!m_chart) return {};
+    const QRectF area = QRectF(rect()).adjusted(6, 6, -6, -6);
+    if (!area.contains(at)) return {};
+    const int column = std::clamp(static_cast<int>((at.x() - area.left()) / (area.width() / 4)), 0, 3);
+    const int row = std::clamp(static_cast<int>((at.y() - area.top()) / (area.height() / 4)), 0, 3);
+    for (int branch = 1; branch <= 12; ++branch)
+        if (kPlaces[branch - 1] == QPoint(column, row)) return Q(ZiWeiPalaceHint(*m_chart, branch));
+    return QString::fromUtf8(ZiWeiCentreHint());
+}
+
+bool ZiWeiChartView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = toolTipAt(help->pos());
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 void ZiWeiChartView::paintEvent(QPaintEvent*) {

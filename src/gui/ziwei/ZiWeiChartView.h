@@ -28,8 +28,13 @@ public:
 
     QSize sizeHint() const override { return {760, 600}; }
 
+    // The hover text at a point of the widget: the palace there explained, or the centre's note; "" off
+    // the chart or without one.
+    QString toolTipAt(const QPoint& at) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     std::optional<ZiWeiChart> m_chart;

@@ -61,8 +61,10 @@ const Case kCases[] = {
      [](auto& c) { c.elements.setTicked(ElementOptionKind::Second, true); }, {}},
     {"second-character element reads GBK bytes 3 and 4",
      [](auto& c) { TickElements(c, ElementOptionKind::Second, "木土"); }, {"张李明", "张里金", "张甲乙"}},
-    {"a two-character name's second character is also its last",
+    {"a two-character name's second character is its given name",
      [](auto& c) { TickElements(c, ElementOptionKind::Second, "火"); }, {"张吕文", "张力"}},
+    {"a two-character name has no third character to match: 张力's 火 is its second",
+     [](auto& c) { TickElements(c, ElementOptionKind::Third, "火"); }, {"张甲乙"}},
     {"last-character element", [](auto& c) { TickElements(c, ElementOptionKind::Third, "水"); },
      {"张李明", "张吕文", "张三丰"}},
     {"second and last character together",
@@ -87,8 +89,10 @@ const Case kCases[] = {
      {"张李明", "张里金"}},
     {"stroke ranges without a stroke kind are ignored",
      [](auto& c) { c.totalStrokes = c.secondStrokes = {true, 1, 2}; }, kAboveSixty},
-    {"a two-character name's second-character strokes are 0",
-     [](auto& c) { Kangxi(c, &SuperFilterConditions::secondStrokes, 1, 30); }, Without(kAboveSixty, "张力")},
+    {"a two-character name's second-character strokes are its given name's",
+     [](auto& c) { Kangxi(c, &SuperFilterConditions::secondStrokes, 1, 2); }, {"张力"}},
+    {"a two-character name's third-character strokes are 0",
+     [](auto& c) { Kangxi(c, &SuperFilterConditions::thirdStrokes, 1, 30); }, Without(kAboveSixty, "张力")},
     {"last-character strokes read after the last dash",
      [](auto& c) { Kangxi(c, &SuperFilterConditions::thirdStrokes, 8, 10); }, {"张李明", "张甲乙"}},
     {"second pinyin LI: any case, any tone",
@@ -129,12 +133,32 @@ const Case kCases[] = {
      },
      {}},
     {"a fixed character without its position is ignored", [](auto& c) { c.generationChar = "李"; }, kAboveSixty},
-    {"a compound surname moves the second character onto its second half",
-     [](auto& c) { TickElements(c, ElementOptionKind::Second, "土"); }, {"欧阳娜娜"}, "欧阳"},
-    {"a compound surname's second syllable is word 2", [](auto& c) { c.secondPinyin = {true, "yang"}; },
+    {"after a compound surname the second character is the given name's first: 阳's 土 is not it",
+     [](auto& c) { TickElements(c, ElementOptionKind::Second, "土"); }, {}, "欧阳"},
+    {"after a compound surname the second character's element is 娜's",
+     [](auto& c) { TickElements(c, ElementOptionKind::Second, "火"); }, {"欧阳娜娜"}, "欧阳"},
+    {"after a compound surname the third character's element is the given name's second",
+     [](auto& c) { TickElements(c, ElementOptionKind::Third, "火"); }, {"欧阳娜娜"}, "欧阳"},
+    {"a compound surname's second syllable is not the second character's",
+     [](auto& c) { c.secondPinyin = {true, "yang"}; }, {}, "欧阳"},
+    {"after a compound surname the second and third syllables are the given name's",
+     [](auto& c) {
+         c.secondPinyin = {true, "na"};
+         c.thirdPinyin = {true, "na"};
+     },
      {"欧阳娜娜"}, "欧阳"},
-    {"a compound surname's second half counts as given", [](auto& c) { c.mustContain = "阳"; }, {"欧阳娜娜"},
+    {"a compound surname's second half is not part of the given name", [](auto& c) { c.mustContain = "阳"; }, {},
      "欧阳"},
+    {"after a compound surname the second-character strokes are the given name's first",
+     [](auto& c) { Kangxi(c, &SuperFilterConditions::secondStrokes, 10, 10); }, {"欧阳娜娜"}, "欧阳"},
+    {"after a compound surname 阳's strokes are no character's",
+     [](auto& c) { Kangxi(c, &SuperFilterConditions::secondStrokes, 17, 17); }, {}, "欧阳"},
+    {"after a compound surname the fixed second character is the given name's first",
+     [](auto& c) {
+         c.generationPosition = GenerationCharPosition::Second;
+         c.generationChar = "娜";
+     },
+     {"欧阳娜娜"}, "欧阳"},
     {"a four-character total counts every character",
      [](auto& c) { Kangxi(c, &SuperFilterConditions::totalStrokes, 45, 60); }, {"欧阳娜娜"}, "欧阳"},
     {"a surname with an apostrophe is just a value", [](auto&) {}, {"O'a"}, "O'"},
@@ -218,14 +242,17 @@ TEST(SuperFilterTexts, MinimumScoreIsADecimalNumber) {
 TEST(SuperFilterTexts, StrokeValuesOfAStrokeText) {
     struct Row {
         const char* text;
-        int second, last, total;
+        int second, third, total;
     };
-    for (const Row& r : {Row{"7-12-8", 12, 8, 27}, Row{"7-12", 0, 12, 19}, Row{"15-17-10-10", 17, 10, 52},
-                         Row{"7--8", 0, 8, 15}, Row{"", 0, 0, 0}, Row{"7x-3", 0, 3, 10}}) {
-        EXPECT_EQ(SecondCharStrokes(r.text), r.second) << r.text;
-        EXPECT_EQ(LastCharStrokes(r.text), r.last) << r.text;
+    // `second` and `third` at index 1 and 2, as after a one-character surname.
+    for (const Row& r : {Row{"7-12-8", 12, 8, 27}, Row{"7-12", 12, 0, 19}, Row{"15-17-10-10", 17, 10, 52},
+                         Row{"7--8", 0, 8, 15}, Row{"", 0, 0, 0}, Row{"7x-3", 3, 0, 10}}) {
+        EXPECT_EQ(CharStrokes(r.text, 1), r.second) << r.text;
+        EXPECT_EQ(CharStrokes(r.text, 2), r.third) << r.text;
         EXPECT_EQ(TotalStrokes(r.text), r.total) << r.text;
     }
+    EXPECT_EQ(CharStrokes("15-17-10-10", 3), 10);
+    EXPECT_EQ(CharStrokes("15-17-10-10", 4), 0);
 }
 
 TEST(SuperFilterTexts, FilterModeFollowsTheChosenModeAndSkipsUnstoredOnes) {

@@ -272,8 +272,8 @@ TEST(ZiWeiAnnotation, BrightnessFollowsTheStarDetail) {
 }
 
 TEST(ZiWeiChart, EveryYearThePageOffersIsCharted) {
-    // The page offers 1901–2050 and the lunar calendar reaches all of it, from its first day 1901-02-19.
-    for (int year = 1901; year <= 2050; ++year) {
+    // The page offers 1901–2100 and the lunar calendar reaches all of it, from its first day 1901-02-19.
+    for (int year = 1901; year <= 2100; ++year) {
         const ZiWeiInput input = ZiWeiBirth((std::to_string(year) + "-06-15 12").c_str());
         EXPECT_EQ(ZiWeiMomentProblem(input.birth), "") << year;
         EXPECT_TRUE(BuildZiWeiChart(input).has_value()) << year;
@@ -288,4 +288,5 @@ TEST(ZiWeiChart, EveryYearThePageOffersIsCharted) {
     for (int b = 1; b <= 12; ++b) EXPECT_EQ(later.cell(b).fields, earlier.cell(b).fields) << b;
     EXPECT_EQ(GanzhiText(later.pillars.month), "壬午");
     EXPECT_EQ(ZiWeiMomentProblem(ZiWeiBirth("2050-12-31 23").birth), "");
+    EXPECT_EQ(ZiWeiMomentProblem(ZiWeiBirth("2100-12-31 23").birth), "");
 }
