@@ -138,7 +138,6 @@ TEST_F(RecommendCommandTest, TheReportExplainsTheRecommendation) {
     for (const char* part : {"五格", "喜用神", "常用字", "音律", "书写", "出处"})
         EXPECT_NE(text.find(part, section), std::string::npos) << part;
     const auto explained = Run({"--json", "recommend", "--explain", "李明华", "--surname", "李"}).objects().at(0);
-    EXPECT_NE(text.find("推荐度 <span class=\"score\">" + std::to_string(explained["recommend"].get<int>()) + "</span>"),
-              std::string::npos)
+    EXPECT_NE(text.find("推荐度 " + std::to_string(explained["recommend"].get<int>()) + " 分"), std::string::npos)
         << "the report and --explain judge alike";
 }

@@ -10,6 +10,7 @@
 #include "support/FakeDialogs.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ protected:
         EXPECT_NE(button, nullptr);
         if (!button) return nullptr;
         EXPECT_EQ(button->text(), QStringLiteral("为我推荐"));
+        EXPECT_TRUE(m_window->pageLayout(MainWindow::kModePage)->parentWidget()->isAncestorOf(button)) << "on page 0";
         button->click();
         return m_window->findChild<RecommendWindow*>();
     }

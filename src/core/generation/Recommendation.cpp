@@ -92,8 +92,7 @@ std::string RecommendationSection(const Recommendation& r) {
     };
     std::string rows;
     if (r.recommended) {
-        rows = row(cell("<span class=\"fontcolor1\">推荐理由</span>（推荐度 <span class=\"score\">" +
-                            std::to_string(r.value) + "</span> 分）",
+        rows = row(cell("<span class=\"fontcolor1\">推荐理由</span>（推荐度 " + std::to_string(r.value) + " 分）",
                         "colspan=\"3\""));
         for (const RecommendPart& p : r.parts)
             rows += row(cell(HtmlEscape(p.title), "width=\"15%\"") +

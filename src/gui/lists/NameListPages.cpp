@@ -158,7 +158,8 @@ void AttachNameLists(MainWindow& window) {
         shown->show();
         shown->raise();
     });
-    AddToButtonRow(window, MainWindow::kBabyPage, {deleteNames, recommend});
+    AddToButtonRow(window, MainWindow::kBabyPage, {deleteNames});
+    AddToButtonRow(window, MainWindow::kModePage, {recommend});
 
     QObject::connect(&window, &MainWindow::favouritesRequested, favourites, &FavouritesService::showWindow);
     QObject::connect(reports, &ScoreReportService::addFavouriteRequested, favourites,
