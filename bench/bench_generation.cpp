@@ -1,8 +1,7 @@
 // A classic run of 5000 attempts with scoring and storing, a combination run of 900 names with poem sources
 // stored beside them, the storing of name records alone, and the search of every high-score name of a
 // three-character name, and the classical sources of the best of those names.
-#include "core/app/EmbeddedData.h"
-#include "core/app/Files.h"
+#include "BenchDatabase.h"
 #include "core/db/NameDatabase.h"
 #include "core/generation/BestNames.h"
 #include "core/generation/CharacterPairs.h"
@@ -10,46 +9,15 @@
 #include "core/generation/GenerationRun.h"
 #include "core/generation/PairingRun.h"
 #include "core/numerology/NumerologyTables.h"
-#include "core/text/PackedBlob.h"
 #include "core/text/Utf8.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 using namespace seldora;
 
 namespace {
-
-// The shipped database, unpacked into a private temporary file.
-class BenchDatabase {
-public:
-    BenchDatabase() {
-        m_path = std::filesystem::temp_directory_path() / ("seldora-bench-" + std::to_string(getpid()) + ".dll");
-        WriteFileAtomically(m_path, UnpackBlob(EmbeddedDatabaseImage()));
-        m_db.open(m_path);
-    }
-    ~BenchDatabase() {
-        m_db.close();
-        std::error_code ec;
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(m_path.string() + suffix, ec);
-    }
-    NameDatabase& db() { return m_db; }
-
-private:
-    std::filesystem::path m_path;
-    NameDatabase m_db;
-};
-
-// A boy's three-character name after 李.
-GenerationSettings LiBoyThreeCharacters() {
-    GenerationSettings settings;
-    settings.surname = "李";
-    settings.shape = NameShape::Boy3;
-    settings.nameLength = "三字";
-    return settings;
-}
 
 void ClassicRun(benchmark::State& state) {
     BenchDatabase bench;

@@ -5,9 +5,6 @@
 #include "cli/NameRows.h"
 #include "cli/ProfileOptions.h"
 #include "core/app/BabyProfile.h"
-#include "core/app/DataFolder.h"
-#include "core/app/ProfileSave.h"
-#include "core/app/SettingsFile.h"
 #include "core/db/NameDatabase.h"
 #include "core/generation/BestNames.h"
 #include "core/generation/EnglishNames.h"
@@ -27,37 +24,9 @@ GenerationMode ModeOf(const std::string& text) {
     throw CliError{"--mode 应为 经典、高分 或 明星"};
 }
 
-// The gender of --gender, else of the saved profile: a run never guesses whose names it makes.
-std::string GenderFor(CliContext& ctx) {
-    if (auto gender = ctx.option("--gender")) return *gender;
-    const auto stored = ReadStoredProfile(ctx.dataDir() / kSettingsFileName);
-    if (stored && !stored->gender.empty()) return stored->gender;
-    throw CliError{"请用 --gender 男|女 给出宝宝的性别（尚未保存宝宝信息）"};
-}
-
-// The profile of the options, refused where the window's save refuses it (without writing anything).
-BabyProfile ProfileFrom(CliContext& ctx) {
-    BabyProfile p;
-    const ProfileHooks hooks = DefaultProfileHooks();
-    p.surname = ApplySurnameElements(p, ctx.option("--surname").value_or(""), hooks.charElement);
-    if (auto length = ctx.option("--length")) p.nameLength = *length;
-    if (auto fixed = ctx.option("--fixed")) ApplyFixed(p, *fixed);
-    if (auto elements = ctx.option("--elements")) ApplyElements(p, *elements);
-    auto refusal = CheckProfileChoices(p);
-    p.surname = RemoveSpaces(p.surname);
-    p.fixedCharacter = RemoveSpaces(p.fixedCharacter);
-    if (!refusal) refusal = CheckProfileFields(p);
-    if (!refusal) refusal = CheckElementCount(p);
-    if (refusal) throw CliError{refusal->message};
-    const std::string gender = GenderFor(ctx);
-    if (gender != "男" && gender != "女") throw CliError{"性别应为 男 或 女"};
-    p.boy = gender == "男";
-    return p;
-}
-
 int Generate(CliContext& ctx) {
     const GenerationMode mode = ModeOf(ctx.option("--mode").value_or("经典"));
-    GenerationSettings settings = SettingsFrom(ProfileFrom(ctx));
+    GenerationSettings settings = SettingsFrom(RunProfileFrom(ctx));
     settings.star = mode == GenerationMode::Star;
     settings.guard = !ctx.flag("--no-guard");
     if (const std::string caution = FixedCharacterCaution(settings); !caution.empty()) ctx.err() << caution << "\n";
@@ -89,7 +58,7 @@ int Generate(CliContext& ctx) {
 }
 
 int Best(CliContext& ctx) {
-    const BabyProfile profile = ProfileFrom(ctx);
+    const BabyProfile profile = RunProfileFrom(ctx);
     GenerationSettings settings = SettingsFrom(profile);
     settings.guard = !ctx.flag("--no-guard");
     if (const std::string caution = FixedCharacterCaution(settings); !caution.empty()) ctx.err() << caution << "\n";

@@ -1,6 +1,7 @@
 // seldora-cli score, report and tones: the five grids, three talents and score of full names, the HTML
 // report, and the tones of a name.
 #include "cli/CliContext.h"
+#include "cli/ProfileOptions.h"
 #include "core/chars/Dictionary.h"
 #include "core/chars/NameTones.h"
 #include "core/chars/Strokes.h"
@@ -8,6 +9,7 @@
 #include "core/generation/BadNameGuard.h"
 #include "core/generation/NameOrigins.h"
 #include "core/generation/ClassicalSources.h"
+#include "core/generation/RecommendedNames.h"
 #include "core/numerology/LuckLevel.h"
 #include "core/numerology/NameScore.h"
 #include "core/numerology/NumberElement.h"
@@ -97,9 +99,10 @@ int Report(CliContext& ctx) {
     NameDatabase& db = ctx.database();
     const NumerologyTables tables(db);
     const std::string origin = SurnameOrigin(db, surname);
-    // The report ends with where the name comes from: a poetry name's own clauses, else its classical
-    // sources, as in the window.
-    const std::string clauses = NameSourceSection(db, name, surname);
+    // The report ends with the recommendation for the saved profile's baby, part by part, and where the
+    // name comes from: a poetry name's own clauses, else its classical sources, as in the window.
+    const std::string clauses = RecommendationSection(RecommendName(db, tables, name, surname, SavedFavourable(ctx))) +
+                                NameSourceSection(db, name, surname);
     const WrittenScoreReport written =
         WriteScoreReport(tables, ctx.dataDir(), name, surname, origin, clauses);
     if (!written.written) throw CliError{"无法写入评分报告：" + ctx.dataDir().string()};

@@ -1,6 +1,10 @@
 #include "cli/ProfileOptions.h"
 
 #include "cli/CliContext.h"
+#include "core/app/DataFolder.h"
+#include "core/app/ProfileSave.h"
+#include "core/app/SettingsFile.h"
+#include "core/calendar/FavourableElement.h"
 #include "core/text/Utf8.h"
 
 #include <regex>
@@ -31,6 +35,46 @@ void ApplyElements(BabyProfile& p, const std::string& text) {
         if (ElementIndex(c) < 0) throw CliError{"--elements 只能包含 金木水火土：" + text};
     for (int i = 0; i < 5; ++i)
         if (!p.elementLocked[i]) p.elements[i] = text.find(kElements[i]) != std::string::npos;
+}
+
+namespace {
+
+// The gender of --gender, else of the saved profile: a run never guesses whose names it makes.
+std::string GenderFor(CliContext& ctx) {
+    if (auto gender = ctx.option("--gender")) return *gender;
+    const auto stored = ReadStoredProfile(ctx.dataDir() / kSettingsFileName);
+    if (stored && !stored->gender.empty()) return stored->gender;
+    throw CliError{"请用 --gender 男|女 给出宝宝的性别（尚未保存宝宝信息）"};
+}
+
+} // namespace
+
+// The profile of the options, refused where the window's save refuses it (without writing anything).
+BabyProfile RunProfileFrom(CliContext& ctx) {
+    BabyProfile p;
+    const ProfileHooks hooks = DefaultProfileHooks();
+    p.surname = ApplySurnameElements(p, ctx.option("--surname").value_or(""), hooks.charElement);
+    if (auto length = ctx.option("--length")) p.nameLength = *length;
+    if (auto fixed = ctx.option("--fixed")) ApplyFixed(p, *fixed);
+    if (auto elements = ctx.option("--elements")) ApplyElements(p, *elements);
+    auto refusal = CheckProfileChoices(p);
+    p.surname = RemoveSpaces(p.surname);
+    p.fixedCharacter = RemoveSpaces(p.fixedCharacter);
+    if (!refusal) refusal = CheckProfileFields(p);
+    if (!refusal) refusal = CheckElementCount(p);
+    if (refusal) throw CliError{refusal->message};
+    const std::string gender = GenderFor(ctx);
+    if (gender != "男" && gender != "女") throw CliError{"性别应为 男 或 女"};
+    p.boy = gender == "男";
+    return p;
+}
+
+std::string SavedFavourable(CliContext& ctx, bool* saved) {
+    BabyProfile profile;
+    const auto stored = ReadStoredProfile(ctx.dataDir() / kSettingsFileName);
+    if (stored) ApplyStoredProfile(*stored, profile);
+    if (saved) *saved = stored.has_value();
+    return FavourableElementOfBirth(profile);
 }
 
 } // namespace seldora::cli

@@ -16,4 +16,14 @@ void ApplyFixed(BabyProfile& profile, const std::string& text);
 // a letter that is none of 金木水火土 is refused.
 void ApplyElements(BabyProfile& profile, const std::string& text);
 
+class CliContext;
+
+// The profile of a run's options (--surname, --length, --fixed, --elements, --gender, the saved gender when
+// --gender is missing), refused where the window's save refuses it, without writing anything.
+BabyProfile RunProfileFrom(CliContext& ctx);
+
+// The favourable element of the saved profile's birth chart, spaces removed; of the profile the window starts
+// with when none is saved (`saved`, when given, says which).
+std::string SavedFavourable(CliContext& ctx, bool* saved = nullptr);
+
 } // namespace seldora::cli

@@ -3,6 +3,7 @@
 #include "GuiTestSupport.h"
 #include "core/app/Files.h"
 #include "core/lists/ListExport.h"
+#include "core/lists/NameRows.h"
 #include "gui/app/BabyPage.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/Session.h"
@@ -165,10 +166,14 @@ TEST_F(NameListsTest, TheAttributeWindowListsEveryStoredNameAndTakesOverTheScore
         ->trigger();
     EXPECT_EQ(m_dialogs.messages.back().text, "名字  张戊己  加入成功！");
 
-    // Export writes exactly what the list shows.
+    // Export writes exactly what the list shows, in the eight columns of the list files: the recommendation
+    // column stays in the window.
     m_dialogs.saveAnswers = {(m_dir / "attributes.csv").string()};
     attributes->findChild<QPushButton*>(QStringLiteral("导出名字(电子表格)"))->click();
-    EXPECT_EQ(ReadFileBytes(m_dir / "attributes.csv"), ExportBytes(ContentsOf(*list), ExportFormat::Csv));
+    EXPECT_EQ(list->model()->headerData(NameRows::kColumns, Qt::Horizontal).toString(), QStringLiteral("推荐"));
+    EXPECT_EQ(ReadFileBytes(m_dir / "attributes.csv"),
+              ExportBytes(ContentsOf(*list, NameRows::kColumns), ExportFormat::Csv));
+    EXPECT_EQ(ContentsOf(*list, NameRows::kColumns).titles, ListTitles(false));
     EXPECT_EQ(m_dialogs.messages.back().text, "导出成功　　");
 
     // Closing destroys it, stops the long loops, and the window no longer counts as open.

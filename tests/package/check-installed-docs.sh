@@ -74,7 +74,7 @@ else
   }
   cli=$root/usr/bin/seldora-cli
   first=$(complete_line "seldora-cli ")
-  for word in init profile lookup favourites ziwei score filter almanac; do
+  for word in init profile lookup favourites ziwei score filter almanac recommend; do
     grep -qx "$word" <<<"$first" || fail "completion of the first word lacks $word: $first"
   done
   for word in $first; do "$cli" "$word" --help >/dev/null 2>&1 || fail "completion offers $word, which is no command"; done

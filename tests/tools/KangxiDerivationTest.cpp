@@ -84,4 +84,12 @@ TEST(Unihan, FieldParsers) {
     EXPECT_FALSE(ParseRadicalStrokes("300.1"));
     EXPECT_EQ(ParseStrokeCount("9 10"), 9);
     EXPECT_EQ(ParseCodePoints("U+5F35 U+5F20"), (std::vector<char32_t>{0x5F35, 0x5F20}));
+    EXPECT_EQ(ParseStandardNumber("2013:6602"), 6602);
+    for (const char* bad : {"", "2013", "2013:", "2013:x", "2013:-5", "2013:0"}) EXPECT_EQ(ParseStandardNumber(bad), 0) << bad;
+    UnihanData unihan;
+    unihan.addText("U+3447\tkTGH\t2013:6602\r\nU+4E00\tkTGH\t2013:1\nU+4E01\tkGB0\t1234\n");
+    EXPECT_TRUE(unihan.find(0x3447)->tgh);
+    EXPECT_EQ(unihan.find(0x3447)->tghNumber, 6602);
+    EXPECT_EQ(unihan.find(0x4E00)->tghNumber, 1);
+    EXPECT_EQ(unihan.find(0x4E01)->tghNumber, 0);
 }

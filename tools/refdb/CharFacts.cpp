@@ -58,6 +58,7 @@ std::map<char32_t, CharFact> BuildCharFacts(const CharSources& s) {
         f.gb2312 = entry.gb0;
         f.gb12345 = entry.gb1;
         f.tgh = entry.tgh;
+        f.tghNumber = entry.tghNumber;
         facts.emplace(cp, std::move(f));
     }
 

@@ -31,6 +31,7 @@ struct CharFact {
     bool gb2312 = false;
     bool gb12345 = false;
     bool tgh = false;                      // in the table of general standard characters (kTGH)
+    int tghNumber = 0;                     // its place in that table, 0 outside it
     // The form whose strokes count, when it differs from the character ("" otherwise). This is the
     // form the program shows as the traditional one, so a parent sees what was counted.
     std::string countedForm() const { return kangxi.form == character ? std::string{} : kangxi.form; }

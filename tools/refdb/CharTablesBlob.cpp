@@ -32,7 +32,7 @@ int ElementIndex(const std::string& element) {
 std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
                                 const std::map<std::string, std::string>& surnameReadings,
                                 const UnihanData& unihan) {
-    std::string kangxi, plain, traditional, element, readings, surnames, compatibility, surnameKangxi;
+    std::string kangxi, plain, traditional, element, readings, surnames, compatibility, surnameKangxi, standard;
     for (const auto& [cp, f] : facts) {
         if (f.kangxi.count > 0 && f.kangxi.count < 256) {
             ct::PutU32(kangxi, cp);
@@ -54,6 +54,10 @@ std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
                 ct::PutU32(traditional, cp);
                 ct::PutU32(traditional, t);
             }
+        }
+        if (f.tghNumber > 0 && f.tghNumber < 65536) {
+            ct::PutU32(standard, cp);
+            ct::PutU16(standard, static_cast<uint16_t>(f.tghNumber));
         }
         if (const int e = ElementIndex(f.element.element); e >= 0) {
             ct::PutU32(element, cp);
@@ -90,6 +94,7 @@ std::string BuildCharTablesBlob(const std::map<char32_t, CharFact>& facts,
     AddSection(blob, ct::Section::SurnameReadings, surnames);
     AddSection(blob, ct::Section::Compatibility, compatibility);
     AddSection(blob, ct::Section::SurnameKangxi, surnameKangxi);
+    AddSection(blob, ct::Section::StandardNumber, standard);
     return blob;
 }
 

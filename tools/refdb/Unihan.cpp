@@ -100,6 +100,7 @@ void UnihanData::addText(std::string_view text) {
         if (key == "kGB0" || key == "kGB1" || key == "kTGH") {
             UnihanEntry& e = m_entries[cp];
             (key == "kGB0" ? e.gb0 : key == "kGB1" ? e.gb1 : e.tgh) = true;
+            if (key == "kTGH") e.tghNumber = ParseStandardNumber(value);
             continue;
         }
         UnihanEntry probe;
@@ -111,6 +112,15 @@ void UnihanData::addText(std::string_view text) {
 const UnihanEntry* UnihanData::find(char32_t cp) const {
     auto it = m_entries.find(cp);
     return it == m_entries.end() ? nullptr : &it->second;
+}
+
+int ParseStandardNumber(std::string_view field) {
+    const size_t colon = field.find(':');
+    if (colon == std::string_view::npos) return 0;
+    int number = 0;
+    const char* end = field.data() + field.size();
+    const auto [ptr, ec] = std::from_chars(field.data() + colon + 1, end, number);
+    return ec == std::errc() && number > 0 ? number : 0;
 }
 
 std::string FirstValue(std::string_view field) {

@@ -26,6 +26,7 @@ struct UnihanEntry {
     bool gb0 = false;               // kGB0: in GB 2312
     bool gb1 = false;               // kGB1: in GB 12345, the traditional counterpart of GB 2312
     bool tgh = false;               // kTGH: in the 2013 table of general standard characters (8,105)
+    int tghNumber = 0;              // kTGH "2013:1234": the place in that table (1–3500 level 1, to 6500 level 2)
 };
 
 // A radical and the strokes outside it, parsed from "85.3" / "120'.3" / "96.-1".
@@ -49,6 +50,8 @@ private:
     std::unordered_map<char32_t, UnihanEntry> m_entries;
 };
 
+// The place of a kTGH value ("2013:1234" -> 1234); 0 when it cannot be read.
+int ParseStandardNumber(std::string_view field);
 // The first value of a space-separated field.
 std::string FirstValue(std::string_view field);
 // "U+5F35 U+5F20" -> the code points.

@@ -25,5 +25,7 @@ std::string_view EmbeddedFemaleEnglishNames();
 std::string_view EmbeddedBadNames();
 // The words a name must not sound like, with their readings (data/guard/sound-words.tsv).
 std::string_view EmbeddedSoundWords();
+// The weights of the recommendation of a name (data/recommend/weights.tsv).
+std::string_view EmbeddedRecommendWeights();
 
 } // namespace seldora

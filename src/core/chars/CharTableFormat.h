@@ -9,6 +9,7 @@
 //   SurnameReadings:  records { u8 length, UTF-8 surname, u8 length, UTF-8 reading, syllables spaced }
 //   Compatibility:    records { u32 compatibility ideograph, u32 the character it stands for }
 //   SurnameKangxi:    records { u32 code point, u8 count }, only where a surname counts otherwise
+//   StandardNumber:   records { u32 code point, u16 place in the table of general standard characters }
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,13 +27,23 @@ enum class Section : uint32_t {
     Readings = 5,
     SurnameReadings = 6,
     Compatibility = 7,
-    SurnameKangxi = 8
+    SurnameKangxi = 8,
+    StandardNumber = 9
 };
 
 inline constexpr const char* kElementNames[5] = {"金", "木", "水", "火", "土"};
 
 inline void PutU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+inline void PutU16(std::string& out, uint16_t v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>(v >> 8));
+}
+
+inline uint16_t GetU16(std::string_view in, size_t at) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(in[at]) | (static_cast<unsigned char>(in[at + 1]) << 8));
 }
 
 inline uint32_t GetU32(std::string_view in, size_t at) {

@@ -62,6 +62,13 @@ std::unique_ptr<CharTables> CharTables::parse(std::string_view blob) {
                 i += 5 + n;
             }
             break;
+        case ct::Section::StandardNumber:
+            for (size_t i = 0; i + 6 <= s.size(); i += 6) {
+                const char32_t cp = ct::GetU32(s, i);
+                if (dense(cp)) t->m_standard[cp - kFirst] = ct::GetU16(s, i + 4);
+                else t->m_standardOther[cp] = ct::GetU16(s, i + 4);
+            }
+            break;
         case ct::Section::SurnameKangxi:
             for (size_t i = 0; i + 5 <= s.size(); i += 5) t->m_surnameKangxi[ct::GetU32(s, i)] = byte(i + 4);
             break;

@@ -36,6 +36,13 @@ public:
     // The character a compatibility ideograph stands for (U+F92C -> 郎), the code point itself otherwise:
     // Unicode's canonical form of a Chinese character.
     char32_t canonical(char32_t cp) const;
+    // The place of a character in the 2013 table of general standard characters (1–8105: 1–3500 the first
+    // level, 3501–6500 the second, the rest the third); 0 outside the table.
+    int standardNumber(char32_t cp) const {
+        if (dense(cp)) return m_standard[cp - kFirst];
+        auto it = m_standardOther.find(cp);
+        return it == m_standardOther.end() ? 0 : it->second;
+    }
     // The reading of a surname with spaced syllables ("yù chí"); "" when it has none of its own.
     std::string_view surnameReading(std::string_view surname) const;
 
@@ -55,6 +62,8 @@ private:
     std::vector<uint8_t> m_kangxi = std::vector<uint8_t>(kLast - kFirst + 1, 0);
     std::vector<uint8_t> m_plain = std::vector<uint8_t>(kLast - kFirst + 1, 0);
     std::vector<int8_t> m_element = std::vector<int8_t>(kLast - kFirst + 1, -1);
+    std::vector<uint16_t> m_standard = std::vector<uint16_t>(kLast - kFirst + 1, 0);
+    std::unordered_map<char32_t, uint16_t> m_standardOther;
     std::unordered_map<char32_t, uint8_t> m_kangxiOther, m_plainOther, m_surnameKangxi;
     std::unordered_map<char32_t, int8_t> m_elementOther;
     std::unordered_map<char32_t, char32_t> m_traditional, m_canonical;

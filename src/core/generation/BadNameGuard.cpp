@@ -5,6 +5,7 @@
 #include "core/chars/NamePinyin.h"
 #include "core/chars/PinyinTones.h"
 #include "core/text/Gbk.h"
+#include "core/text/TableLines.h"
 #include "core/text/Utf8.h"
 
 #include <algorithm>
@@ -13,26 +14,6 @@
 namespace seldora {
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view line, char separator) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (size_t at; (at = line.find(separator, start)) != std::string_view::npos; start = at + 1)
-        out.push_back(line.substr(start, at - start));
-    out.push_back(line.substr(start));
-    return out;
-}
-
-// Calls `line` with each line's number and text, leaving out comments, blank lines and a CR of CR LF.
-template <class Line> void ForEachLine(std::string_view table, Line&& line) {
-    int number = 0;
-    for (std::string_view text : Split(table, '\n')) {
-        ++number;
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        if (text.empty() || text.front() == '#') continue;
-        line(number, text);
-    }
-}
 
 // "yang2" for a shown syllable "yáng"; the neutral tone is 0.
 std::string SyllableKey(std::string_view syllable) {

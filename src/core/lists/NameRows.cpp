@@ -68,6 +68,14 @@ std::string NameRows::cell(size_t row, int column) const {
     return TextOf(r.record, column);
 }
 
+void NameRows::sortByKeys(const std::vector<int>& keys, bool ascending) {
+    std::iota(m_order.begin(), m_order.end(), 0u);
+    if (keys.size() < m_rows.size()) return;
+    std::stable_sort(m_order.begin(), m_order.end(), [&keys, ascending](uint32_t a, uint32_t b) {
+        return ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+    });
+}
+
 void NameRows::sort(int column, bool ascending) {
     std::iota(m_order.begin(), m_order.end(), 0u);
     if (column < 0 || column >= kColumns) return;

@@ -30,6 +30,9 @@ public:
     // back to the order the rows came in. Number columns compare as numbers, and the digits inside the
     // stroke and grid columns ("12-3-18") compare as numbers too.
     void sort(int column, bool ascending);
+    // Sorts the shown order by a number for each row, `keys[number - 1]`, keeping the order of equal keys:
+    // a column the rows do not hold.
+    void sortByKeys(const std::vector<int>& keys, bool ascending);
 
 private:
     struct Row {

@@ -1,6 +1,7 @@
 #include "gui/lists/ListButtons.h"
 
 #include "core/lists/ListExport.h"
+#include "core/lists/NameRows.h"
 #include "gui/lists/FavouritesService.h"
 #include "gui/lists/ListContents.h"
 
@@ -10,10 +11,13 @@
 namespace seldora::gui {
 
 void ConnectExportButtons(Dialogs& dialogs, const QAbstractItemView& list, QPushButton* csv, QPushButton* text) {
-    QObject::connect(csv, &QPushButton::clicked, &list,
-                     [&dialogs, &list] { ExportList(dialogs, ContentsOf(list), ExportFormat::Csv); });
-    QObject::connect(text, &QPushButton::clicked, &list,
-                     [&dialogs, &list] { ExportList(dialogs, ContentsOf(list), ExportFormat::Text); });
+    // The files keep the eight columns of a name list; the recommendation is the window's own.
+    QObject::connect(csv, &QPushButton::clicked, &list, [&dialogs, &list] {
+        ExportList(dialogs, ContentsOf(list, NameRows::kColumns), ExportFormat::Csv);
+    });
+    QObject::connect(text, &QPushButton::clicked, &list, [&dialogs, &list] {
+        ExportList(dialogs, ContentsOf(list, NameRows::kColumns), ExportFormat::Text);
+    });
 }
 
 void ConnectAddAllButton(FavouritesService& favourites, const QAbstractItemView& list, QPushButton* addAll) {

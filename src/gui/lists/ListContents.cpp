@@ -5,11 +5,11 @@
 
 namespace seldora::gui {
 
-ListContents ContentsOf(const QAbstractItemView& view) {
+ListContents ContentsOf(const QAbstractItemView& view, int columns) {
     ListContents list;
     const QAbstractItemModel* model = view.model();
     if (!model) return list;
-    const int columns = model->columnCount();
+    if (columns < 0 || columns > model->columnCount()) columns = model->columnCount();
     for (int c = 0; c < columns; ++c)
         list.titles.push_back(model->headerData(c, Qt::Horizontal).toString().toStdString());
     const int rows = model->rowCount();

@@ -8,8 +8,8 @@ class QAbstractItemView;
 
 namespace seldora::gui {
 
-// The header titles and every row's cells, in list order.
-ListContents ContentsOf(const QAbstractItemView& view);
+// The header titles and every row's cells, in list order: the first `columns` columns, every one when negative.
+ListContents ContentsOf(const QAbstractItemView& view, int columns = -1);
 
 // The text in `column` of the selected row; "" when no row is selected.
 QString SelectedCell(const QAbstractItemView& view, int column);

@@ -12,6 +12,8 @@
 #include "gui/lists/FilterWindows.h"
 #include "gui/lists/ListButtons.h"
 #include "gui/lists/NameActions.h"
+#include "gui/lists/RecommendationColumn.h"
+#include "gui/lists/RecommendWindow.h"
 #include "gui/numerology/NumerologyPages.h"
 #include "gui/numerology/ScoreReportService.h"
 
@@ -102,6 +104,8 @@ void AttachNameLists(MainWindow& window) {
     auto* pages = window.findChild<GenerationPages*>();
     auto* favourites = new FavouritesService(window, *reports);
     auto* actions = new NameActions(window, *reports, *favourites);
+    RecommendationColumn::Install(window.context());
+    QObject::connect(&window, &QObject::destroyed, [context = &window.context()] { RecommendationColumn::Remove(*context); });
 
     actions->registerList(pages->highScoreList(), 1, NameMenu::Main, NameSource::MainPage,
                           MainWindow::kHighScorePage);
@@ -146,7 +150,16 @@ void AttachNameLists(MainWindow& window) {
         DeleteGeneratedNames(*window.context().dialogs, *window.context().database, SurnameInBox(window),
                              true);
     });
+    QPushButton* recommend = Button(RecommendWindow::kCaption, "按钮为我推荐");
+    QObject::connect(recommend, &QPushButton::clicked, &window, [&window, favourites] {
+        auto* shown = window.findChild<RecommendWindow*>();
+        if (!shown) shown = new RecommendWindow(window.context(), *favourites, &window);
+        shown->refresh();
+        shown->show();
+        shown->raise();
+    });
     AddToButtonRow(window, MainWindow::kBabyPage, {deleteNames});
+    AddToButtonRow(window, MainWindow::kModePage, {recommend});
 
     QObject::connect(&window, &MainWindow::favouritesRequested, favourites, &FavouritesService::showWindow);
     QObject::connect(reports, &ScoreReportService::addFavouriteRequested, favourites,

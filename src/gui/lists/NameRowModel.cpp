@@ -1,5 +1,7 @@
 #include "gui/lists/NameRowModel.h"
 
+#include "gui/lists/RecommendationColumn.h"
+
 namespace seldora::gui {
 
 NameRowModel::NameRowModel(QStringList titles, QObject* parent)
@@ -29,11 +31,18 @@ int NameRowModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
-int NameRowModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : NameRows::kColumns; }
+int NameRowModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
 QVariant NameRowModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto row = static_cast<size_t>(index.row());
+    if (index.column() == kRecommendColumn) {
+        const NameRecord& record = m_rows.record(row);
+        if (role == Qt::ToolTipRole) return RecommendationColumn::TipOf(record);
+        if (role != Qt::DisplayRole) return {};
+        const std::optional<int> value = RecommendationColumn::ValueOf(record);
+        return value ? QString::number(*value) : QString();
+    }
     if (role == Qt::DisplayRole) return QString::fromStdString(m_rows.cell(row, index.column()));
     if (role == Qt::ToolTipRole && index.column() == 1 && !m_rows.note(row).empty())
         return QString::fromStdString(m_rows.note(row));
@@ -42,13 +51,21 @@ QVariant NameRowModel::data(const QModelIndex& index, int role) const {
 
 QVariant NameRowModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return m_titles.value(section);
+    return section == kRecommendColumn ? QStringLiteral("推荐") : m_titles.value(section);
 }
 
 void NameRowModel::sort(int column, Qt::SortOrder order) {
     // The view keeps no row across a sort: selection and scroll position start afresh.
     beginResetModel();
-    m_rows.sort(column, order == Qt::AscendingOrder);
+    if (column == kRecommendColumn) {
+        // A name without a recommendation counts below every name with one.
+        std::vector<int> keys(m_rows.size(), -1);
+        for (size_t row = 0; row < m_rows.size(); ++row)
+            keys[static_cast<size_t>(m_rows.number(row) - 1)] = RecommendationColumn::ValueOf(m_rows.record(row)).value_or(-1);
+        m_rows.sortByKeys(keys, order == Qt::AscendingOrder);
+    } else {
+        m_rows.sort(column, order == Qt::AscendingOrder);
+    }
     endResetModel();
 }
 

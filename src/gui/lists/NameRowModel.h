@@ -1,6 +1,7 @@
 #pragma once
-// The model under every report list of names: the eight columns of NameRows, the note of a row as the
-// name's tooltip, and a sort by any column.
+// The model under every report list of names: the eight columns of NameRows and the recommendation of each
+// name (推荐, with its reasons as the tooltip), the note of a row as the name's tooltip, and a sort by any
+// column.
 #include "core/lists/NameRows.h"
 
 #include <QAbstractTableModel>
@@ -11,6 +12,10 @@ namespace seldora::gui {
 class NameRowModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The column after the eight of NameRows; exports leave it out, as they keep the list files' format.
+    static constexpr int kRecommendColumn = NameRows::kColumns;
+    static constexpr int kColumns = NameRows::kColumns + 1;
+
     NameRowModel(QStringList titles, QObject* parent = nullptr);
 
     void appendRecords(std::vector<NameRecord> records);

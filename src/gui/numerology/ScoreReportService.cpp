@@ -2,6 +2,7 @@
 
 #include "core/chars/Dictionary.h"
 #include "core/generation/ClassicalSources.h"
+#include "core/generation/RecommendedNames.h"
 #include "core/numerology/ScoreReport.h"
 #include "core/text/Utf8.h"
 #include "gui/app/AppContext.h"
@@ -21,9 +22,12 @@ ScoreWindow* ScoreReportService::window() const { return m_window; }
 bool ScoreReportService::writeScoreReport(const QString& fullName, bool show) {
     const std::string name = RemoveSpaces(fullName.toStdString());
     emit fullNameChanged(QString::fromStdString(name));
-    // The report ends with where the name comes from: a poetry name's own clauses, else its classical sources.
-    const std::string origins = NameSourceSection(
-        *m_context.database, name, SurnameOfListedName(m_context.database, m_context.currentSurname, name));
+    // The report ends with the name's recommendation for the baby of the saved profile, part by part, and
+    // where the name comes from: a poetry name's own clauses, else its classical sources.
+    const std::string surname = SurnameOfListedName(m_context.database, m_context.currentSurname, name);
+    const std::string origins =
+        RecommendationSection(RecommendName(*m_context.database, m_tables, name, surname, m_context.favourableText)) +
+        NameSourceSection(*m_context.database, name, surname);
     const WrittenScoreReport written = WriteScoreReport(m_tables, m_context.dataDir, name, m_context.currentSurname,
                                                         m_context.surnameOrigin(), origins);
     if (!written.written) {

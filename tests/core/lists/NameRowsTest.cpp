@@ -112,3 +112,16 @@ TEST(NameRowsTest, EverySortOfAManyRowTableIsAnOrderedPermutation) {
         }
     }
 }
+
+TEST(NameRowsTest, SortsByKeysOfTheirOwnKeepingTheOrderOfEqualKeys) {
+    NameRows rows = Sample();
+    // The keys follow the arrival order, whatever the shown order is.
+    rows.sort(1, true);
+    rows.sortByKeys({70, 90, 70}, false);
+    EXPECT_EQ(Column(rows, 1), (std::vector<std::string>{"张甲", "张乙", "张丙"}));
+    rows.sortByKeys({70, 90, 70}, true);
+    EXPECT_EQ(Column(rows, 1), (std::vector<std::string>{"张乙", "张丙", "张甲"}));
+    EXPECT_EQ(Column(rows, 0), (std::vector<std::string>{"1", "3", "2"})) << "the numbers stay with their rows";
+    rows.sortByKeys({1}, true);
+    EXPECT_EQ(Column(rows, 1), (std::vector<std::string>{"张乙", "张甲", "张丙"})) << "too few keys: arrival order";
+}
