@@ -131,8 +131,9 @@ bool HasPleasingTones(const std::vector<int>& tones) {
     const bool allSame = std::all_of(tones.begin(), tones.end(), [&](int t) { return t == tones.front(); });
     if (allSame) return false;
     if (tones.size() != 3) return true;
+    // Level and oblique tones mixed, in any order; a neutral tone (轻) fits no pattern.
     const std::string pattern = TonePattern(tones);
-    for (const char* pleasing : {"平仄平", "平平仄", "仄平平", "仄仄平", "平仄仄"})
+    for (const char* pleasing : {"平仄平", "仄平仄", "平平仄", "仄平平", "仄仄平", "平仄仄"})
         if (pattern == pleasing) return true;
     return false;
 }

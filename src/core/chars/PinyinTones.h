@@ -22,8 +22,9 @@ std::string TonePattern(const std::vector<int>& tones);
 // The tone numbers joined by "-", such as "3-2-2"; the neutral tone shows as 0.
 std::string ToneDigits(const std::vector<int>& tones);
 
-// Whether the tones make a pleasing sequence: for three syllables one of 平仄平, 平平仄, 仄平平, 仄仄平 and
-// 平仄仄 without three identical tones; for any other length, tones that are not all the same.
+// Whether the tones make a pleasing sequence: for three syllables level and oblique tones mixed (平仄平,
+// 仄平仄, 平平仄, 仄平平, 仄仄平, 平仄仄) without three identical tones; for any other length, tones that are
+// not all the same.
 bool HasPleasingTones(const std::vector<int>& tones);
 
 // Pinyin as typed or stored, made comparable: lower case, without tone marks or tone digits, ü (also

@@ -35,7 +35,7 @@ TEST(PinyinTones, PleasingPatterns) {
         {{2, 2, 2}, false}, // three identical tones
         {{1, 2, 1}, false}, // 平平平
         {{4, 3, 4}, false}, // 仄仄仄
-        {{4, 1, 3}, false}, // 仄平仄
+        {{4, 1, 3}, true},  // 仄平仄 alternates as much as 平仄平
         {{1, 0, 2}, false}, // a neutral tone fits no pattern
         {{3, 3}, false},    {{3, 4}, true}, {{1, 1, 2, 1}, true}, {{}, false},
     };
