@@ -119,4 +119,12 @@ TEST(MainWindow, KeepsItsStartingSizeOnEveryPage) {
     f.window->setStatusMessage(QString(300, QChar(0x5B57)));
     QApplication::processEvents();
     EXPECT_EQ(f.window->size(), start) << "a long status message";
+    // A run's progress panel under the pages: the tallest page scrolls rather than push the window down.
+    f.window->progressPanel()->show();
+    for (int i = 0; i < gui::MainWindow::kPageCount; ++i) {
+        f.window->ShowTab(i);
+        QApplication::processEvents();
+        EXPECT_EQ(f.window->size(), start) << "page " << i << " with the progress panel";
+        EXPECT_LE(f.window->minimumSizeHint().height(), start.height()) << "page " << i << " with the progress panel";
+    }
 }

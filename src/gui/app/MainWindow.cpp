@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -136,7 +137,15 @@ void MainWindow::buildPages() {
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(6, 6, 6, 6);
         m_pages[i] = page;
-        m_tabs->addTab(page, QString::fromUtf8(kPageCaptions[i]));
+        // A page taller than the window scrolls instead of stretching the window past the screen (the run's
+        // progress panel takes room under the pages); the backdrop shows through.
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        scroll->viewport()->setAutoFillBackground(false);
+        page->setAutoFillBackground(false);
+        m_tabs->addTab(scroll, QString::fromUtf8(kPageCaptions[i]));
     }
     m_centralLayout->addWidget(m_tabs, 1);
     setCentralWidget(central);

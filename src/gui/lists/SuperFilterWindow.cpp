@@ -254,7 +254,10 @@ QLayout* SuperFilterWindow::buildButtons() {
     auto* remove = Named(new QPushButton(U("删除数据库中已生成的所有名字")), "删除数据库中已生成的所有名字");
     m_progress = Named(new QProgressBar, "进度条超级筛选");
     m_progress->setFormat(U("已筛选 %v / %m"));
-    m_progress->setMaximumWidth(220);
+    // Wide enough for the whole text at six-figure counts, whatever the buttons beside it take.
+    const int textWidth = m_progress->fontMetrics().horizontalAdvance(U("已筛选 000000 / 000000"));
+    m_progress->setMinimumWidth(textWidth + 40);
+    m_progress->setMaximumWidth(textWidth + 80);
     m_progress->hide();
     m_count = Named(new QLabel, "标签筛选结果数");
 
