@@ -39,7 +39,13 @@ protected:
         EXPECT_EQ(button->text(), QStringLiteral("为我推荐"));
         EXPECT_TRUE(m_window->pageLayout(MainWindow::kModePage)->parentWidget()->isAncestorOf(button)) << "on page 0";
         button->click();
-        return m_window->findChild<RecommendWindow*>();
+        return Ranked(m_window->findChild<RecommendWindow*>());
+    }
+
+    // The ranking runs on a worker: waits for its list.
+    static RecommendWindow* Ranked(RecommendWindow* window) {
+        if (window) EXPECT_TRUE(test::ProcessEventsUntil([window] { return !window->ranking(); }, 30000));
+        return window;
     }
 
     BabyProfile m_profile;
@@ -74,6 +80,8 @@ TEST_F(RecommendWindowTest, ListsTheHundredBestWithTheirReasons) {
     // A chart that favours another element ranks again, with the new element in the reasons.
     m_session->context().favourableText = "水";
     m_window->findChild<QPushButton*>(QStringLiteral("按钮为我推荐"))->click();
+    EXPECT_TRUE(window->ranking()) << "the window's thread does not wait for the ranking";
+    Ranked(window);
     EXPECT_EQ(m_window->findChildren<RecommendWindow*>().size(), 1u) << "one window, refreshed";
     EXPECT_NE(list->toolTip(0, 1).indexOf(QStringLiteral("喜用神水")), -1) << list->toolTip(0, 1).toStdString();
 

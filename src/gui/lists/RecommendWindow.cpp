@@ -13,10 +13,13 @@
 #include "gui/lists/ListContents.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace seldora::gui {
 
@@ -45,6 +48,7 @@ RecommendWindow::RecommendWindow(AppContext& context, FavouritesService& favouri
 }
 
 void RecommendWindow::refresh() {
+    if (m_ranking) return;
     m_list->clear();
     m_count->clear();
     if (!m_context.database || !m_context.database->isOpen()) return;
@@ -52,22 +56,46 @@ void RecommendWindow::refresh() {
     GenerationSettings settings = SettingsFrom(profile);
     // The family of the runs: the saved surname, else the one on page 0.
     settings.surname = m_context.currentSurname.empty() ? RemoveSpaces(profile.surname) : m_context.currentSurname;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const NumerologyTables tables(*m_context.database);
-    const RecommendedNames ranked =
-        RecommendNames(*m_context.database, tables, settings, m_context.favourableText, kShown);
-    QApplication::restoreOverrideCursor();
+    m_ranking = true;
+    m_count->setText(QStringLiteral("正在为宝宝挑选名字…"));
+    // Every high-score name is judged: work for a worker, not for the window's thread.
+    struct Ranked {
+        RecommendedNames names;
+        std::vector<NameRecord> records;
+    };
+    NameDatabase& database = *m_context.database;
+    const QPointer<RecommendWindow> self(this);
+    const bool started = m_context.workers.start(
+        [&database, settings, favourable = m_context.favourableText, self](std::stop_token stop) {
+            auto ranked = std::make_shared<Ranked>();
+            const NumerologyTables tables(database);
+            ranked->names = RecommendNames(database, tables, settings, favourable, kShown);
+            std::vector<BestName> best;
+            for (const RecommendedName& n : ranked->names.best) best.push_back({n.fullName, n.score});
+            if (ranked->names.error.empty())
+                ranked->records = BestNameRecords(CandidateJudgeFor(tables), ranked->names.surname, best);
+            if (stop.stop_requested()) return;
+            QMetaObject::invokeMethod(
+                qApp, [self, ranked] { if (self) self->showRanked(ranked->names, std::move(ranked->records)); },
+                Qt::QueuedConnection);
+        });
+    if (!started) m_ranking = false;
+}
+
+void RecommendWindow::showRanked(const RecommendedNames& ranked, std::vector<NameRecord> records) {
+    m_ranking = false;
+    m_count->clear();
     if (!ranked.error.empty()) {
         m_context.dialogs->message(ranked.error);
+        emit refreshed();
         return;
     }
-    std::vector<BestName> names;
-    for (const RecommendedName& n : ranked.best) names.push_back({n.fullName, n.score});
-    m_list->appendRecords(BestNameRecords(CandidateJudgeFor(tables), ranked.surname, names), false);
+    m_list->appendRecords(std::move(records), false);
     for (size_t i = 0; i < ranked.best.size(); ++i)
         m_list->setNameToolTip(static_cast<int>(i),
                                QString::fromStdString(RecommendationTip(ranked.best[i].recommendation)));
     m_count->setText(QStringLiteral("从 %1 个高分名字中推荐 %2 个").arg(ranked.ranked).arg(ranked.best.size()));
+    emit refreshed();
 }
 
 } // namespace seldora::gui
