@@ -49,6 +49,9 @@ private:
     std::unordered_map<char32_t, UnihanEntry> m_entries;
 };
 
+// Where the installed unicode-data package keeps the Unihan files.
+std::filesystem::path FindUnihanDir();
+
 // The first value of a space-separated field.
 std::string FirstValue(std::string_view field);
 // "U+5F35 U+5F20" -> the code points.
