@@ -122,5 +122,6 @@ void AddListCommands(std::vector<CliCommand>& commands);
 void AddLookupCommands(std::vector<CliCommand>& commands);
 void AddFilterCommands(std::vector<CliCommand>& commands);
 void AddPoetryCommands(std::vector<CliCommand>& commands);
+void AddPlaceCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

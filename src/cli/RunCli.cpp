@@ -27,6 +27,7 @@ std::vector<CliCommand> AllCommands() {
     AddLookupCommands(commands);
     AddFilterCommands(commands);
     AddPoetryCommands(commands);
+    AddPlaceCommands(commands);
     return commands;
 }
 

@@ -16,6 +16,7 @@ SELDORA_EMBEDDED(seldora_english_male)
 SELDORA_EMBEDDED(seldora_english_female)
 SELDORA_EMBEDDED(seldora_bad_names)
 SELDORA_EMBEDDED(seldora_sound_words)
+SELDORA_EMBEDDED(seldora_birthplaces)
 
 namespace seldora {
 
@@ -29,5 +30,6 @@ std::string_view EmbeddedMaleEnglishNames() { return seldora_english_male_view()
 std::string_view EmbeddedFemaleEnglishNames() { return seldora_english_female_view(); }
 std::string_view EmbeddedBadNames() { return seldora_bad_names_view(); }
 std::string_view EmbeddedSoundWords() { return seldora_sound_words_view(); }
+std::string_view EmbeddedBirthplaces() { return seldora_birthplaces_view(); }
 
 } // namespace seldora

@@ -25,5 +25,7 @@ std::string_view EmbeddedFemaleEnglishNames();
 std::string_view EmbeddedBadNames();
 // The words a name must not sound like, with their readings (data/guard/sound-words.tsv).
 std::string_view EmbeddedSoundWords();
+// The birthplace table: "province\tcity\tkind\tlongitude" lines after '#' comment lines.
+std::string_view EmbeddedBirthplaces();
 
 } // namespace seldora

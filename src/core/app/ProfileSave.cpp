@@ -3,6 +3,7 @@
 #include "core/app/DataFolder.h"
 #include "core/app/SettingsFile.h"
 #include "core/calendar/BirthMoment.h"
+#include "core/calendar/Birthplaces.h"
 #include "core/calendar/DateTime.h"
 #include "core/chars/Strokes.h"
 #include "core/text/Gbk.h"
@@ -36,6 +37,8 @@ std::optional<ProfileRefusal> CheckProfileChoices(const BabyProfile& p) {
         return ProfileRefusal{"限定字不能包含换行等控制字符", ProfileField::FixedCharacter};
     if (!p.birthLongitude.empty() && !ParseLongitude(p.birthLongitude))
         return ProfileRefusal{"出生地经度应为 73 到 135.5 之间的东经度数：" + p.birthLongitude, ProfileField::BirthPlace};
+    if ((!p.birthProvince.empty() || !p.birthCity.empty()) && !BirthplaceByNames(p.birthProvince, p.birthCity))
+        return ProfileRefusal{"出生地不在地名表中：" + p.birthProvince + "/" + p.birthCity, ProfileField::BirthPlace};
     if (p.solarTime && p.birthLongitude.empty())
         return ProfileRefusal{"按真太阳时排盘需要出生地的经度：请填写出生地经度", ProfileField::BirthPlace};
     if (NameLengthCount(p.nameLength) == 0)
