@@ -155,8 +155,8 @@ std::vector<Division> Divisions(const BirthplaceSources& sources) {
     }
     std::vector<Division> divisions;
     for (const char* municipality : {"11", "12", "31", "50"})
-        divisions.push_back({std::string(municipality) + "0000", provinceNames[municipality],
-                             provinceNames[municipality], "直辖市", {}});
+        if (const auto it = provinceNames.find(municipality); it != provinceNames.end())
+            divisions.push_back({std::string(municipality) + "0000", it->second, it->second, "直辖市", {}});
     for (const auto& c : sources.cities) {
         const std::string code = Field(c, "code");
         if (Field(c, "city") == "90") continue; // the heading over the county-level cities below

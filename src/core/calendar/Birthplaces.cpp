@@ -136,9 +136,9 @@ BirthplaceSearch FindBirthplace(std::string_view text) {
         search.message = "出生地" + quoted + "不明确，可能是：" + LabelList(found);
         return search;
     }
-    search.candidates = BirthplacesOf(province);
-    if (search.candidates.empty())
-        search.candidates = PlacesWhere([&](const Birthplace& p) { return NamesCity(p, city) || StartsCity(p, city); });
+    // The city under another province first (the province was mistaken), else the province's cities.
+    search.candidates = PlacesWhere([&](const Birthplace& p) { return NamesCity(p, city) || StartsCity(p, city); });
+    if (search.candidates.empty()) search.candidates = BirthplacesOf(province);
     search.message = "未找到出生地" + quoted +
                      (search.candidates.empty() ? "。" + std::string(kPlaceForm) : "，可选：" + LabelList(search.candidates));
     return search;
