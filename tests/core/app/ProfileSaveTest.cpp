@@ -306,7 +306,7 @@ TEST(ProfileSave, KeepsTheLinesOfTheSettingsFileItDoesNotOwn) {
     ASSERT_TRUE(SaveProfile(p, dir.path(), dialogs, TestHooks()).saved);
     const std::string text = FromGbk(*ReadFileBytes(dir / "seldora.ini"));
     EXPECT_EQ(text.rfind("; 我的备注\r\n[个人信息]\r\n姓氏=张\r\n初始数据=\r\n几个字=三字\r\n", 0), 0u) << text;
-    EXPECT_NE(text.find("按真太阳时排盘=否\r\n\r\n[窗口]\r\n宽=900\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("按真太阳时排盘=否\r\n出生省份=\r\n出生城市=\r\n\r\n[窗口]\r\n宽=900\r\n"), std::string::npos) << text;
 }
 
 TEST(SettingsFile, OneThatCannotBeReadIsNamedAndNeverOverwritten) {
