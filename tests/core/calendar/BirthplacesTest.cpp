@@ -1,6 +1,7 @@
 // The birthplace table the program carries and the search by "省/市".
 #include "core/calendar/Birthplaces.h"
 #include "core/calendar/SolarTime.h"
+#include "core/text/Gbk.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,11 @@ TEST(Birthplaces, EveryPrefectureLevelDivisionAndMunicipalityIsThere) {
     for (const auto& place : Birthplaces())
         EXPECT_TRUE(place.kind == "地级" || place.kind == "直辖市" || place.kind == "县级") << BirthplaceLabel(place);
     EXPECT_EQ(BirthplaceProvinces().size(), 31u);
+}
+
+// The settings file that stores the chosen place is GBK.
+TEST(Birthplaces, EveryNameFitsTheSettingsFile) {
+    for (const auto& place : Birthplaces()) EXPECT_TRUE(GbkHoldsText(BirthplaceLabel(place))) << BirthplaceLabel(place);
 }
 
 // A name in full or short must lead to one place, or the search could never choose it.
