@@ -1,4 +1,5 @@
 // seldora-cli init, profile show, profile save, initial-data, themes.
+#include "cli/BirthArguments.h"
 #include "cli/CliContext.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/ProfileOptions.h"
@@ -33,6 +34,8 @@ nlohmann::json ProfileJson(const BabyProfile& p) {
             {"auto_favourable", p.matchFavourable},
             {"rule23", p.rule23},
             {"birth_longitude", p.birthLongitude},
+            {"birth_province", p.birthProvince},
+            {"birth_city", p.birthCity},
             {"solar_time", p.solarTime}};
 }
 
@@ -64,6 +67,30 @@ void ApplySwitch(const CliContext& ctx, const std::string& name, bool& value) {
     const bool on = ctx.flag("--" + name), off = ctx.flag("--no-" + name);
     if (on && off) throw CliError{"--" + name + " 与 --no-" + name + " 不能同时使用"};
     if (on || off) value = on;
+}
+
+// --place names a place of the table and takes its longitude; --longitude alone forgets the place;
+// --no-place forgets both.
+void ApplyBirthplace(const CliContext& ctx, BabyProfile& p) {
+    const auto place = ctx.option("--place"), longitude = ctx.option("--longitude");
+    if (place && longitude) throw CliError{"--place 与 --longitude 不能同时使用"};
+    if (ctx.flag("--no-place")) {
+        if (place || longitude) throw CliError{std::string(place ? "--place" : "--longitude") + " 与 --no-place 不能同时使用"};
+        p.birthLongitude.clear();
+        p.birthProvince.clear();
+        p.birthCity.clear();
+    }
+    if (longitude) {
+        p.birthLongitude = *longitude; // checked with the rest of the profile
+        p.birthProvince.clear();
+        p.birthCity.clear();
+    }
+    if (place) {
+        const Birthplace& chosen = PlaceOrRefuse(*place);
+        p.birthLongitude = LongitudeText(chosen.longitude);
+        p.birthProvince = chosen.province;
+        p.birthCity = chosen.city;
+    }
 }
 
 int Init(CliContext& ctx) {
@@ -106,11 +133,7 @@ int ProfileSave(CliContext& ctx) {
     if (auto v = ctx.option("--elements")) ApplyElements(p, *v);
     ApplySwitch(ctx, "auto-favourable", p.matchFavourable);
     ApplySwitch(ctx, "rule23", p.rule23);
-    if (ctx.flag("--no-place")) {
-        if (ctx.option("--longitude")) throw CliError{"--longitude 与 --no-place 不能同时使用"};
-        p.birthLongitude.clear();
-    }
-    if (auto v = ctx.option("--longitude")) p.birthLongitude = *v; // checked with the rest of the profile
+    ApplyBirthplace(ctx, p);
     ApplySwitch(ctx, "solar-time", p.solarTime);
 
     ConsoleDialogs dialogs(ctx.err());
@@ -167,9 +190,9 @@ void AddAppCommands(std::vector<CliCommand>& commands) {
         {{"profile", "save"},
          "profile save [--surname 张] [--length 三字] [--gender 男] [--birth 2014-01-01T01:01] "
          "[--fixed 2:玉 | --no-fixed] [--elements 金水] [--auto-favourable | --no-auto-favourable] "
-         "[--rule23 | --no-rule23] [--longitude 87.6 | --no-place] [--solar-time | --no-solar-time]",
+         "[--rule23 | --no-rule23] [--place 省/市 | --longitude 87.6 | --no-place] [--solar-time | --no-solar-time]",
          ProfileSave,
-         {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements", "--longitude"},
+         {"--surname", "--length", "--gender", "--birth", "--fixed", "--elements", "--longitude", "--place"},
          {"--auto-favourable", "--no-auto-favourable", "--rule23", "--no-rule23", "--no-fixed", "--no-place",
           "--solar-time", "--no-solar-time"}}));
     commands.push_back(

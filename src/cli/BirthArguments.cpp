@@ -37,14 +37,25 @@ int MinuteOf(const CliContext& ctx, const MomentText& moment, const std::string&
     return std::stoi(moment.minute);
 }
 
+const Birthplace& PlaceOrRefuse(const std::string& text) {
+    const BirthplaceSearch search = FindBirthplace(text);
+    if (!search.place) throw CliError{search.message};
+    return *search.place;
+}
+
 BirthPlaceOptions BirthPlaceOptionsOf(const CliContext& ctx) {
     BirthPlaceOptions options;
     if (const auto longitude = ctx.option("--longitude")) {
         options.longitude = ParseLongitude(*longitude);
         if (!options.longitude) throw CliError{"--longitude 应为 73 到 135.5 之间的东经度数：" + *longitude};
     }
+    if (const auto text = ctx.option("--place")) {
+        if (options.longitude) throw CliError{"--place 与 --longitude 不能同时使用"};
+        options.longitude = PlaceOrRefuse(*text).longitude;
+    }
     options.solarTime = ctx.flag("--solar-time");
-    if (options.solarTime && !options.longitude) throw CliError{"--solar-time 需要 --longitude 给出出生地的经度"};
+    if (options.solarTime && !options.longitude)
+        throw CliError{"--solar-time 需要 --longitude 或 --place 给出出生地的经度"};
     return options;
 }
 

@@ -4,6 +4,7 @@
 // --minute for an input that gives only the hour.
 #include "cli/CliContext.h"
 #include "core/calendar/BirthTime.h"
+#include "core/calendar/Birthplaces.h"
 #include "core/calendar/DateTime.h"
 
 #include <optional>
@@ -27,8 +28,11 @@ std::vector<std::string> JoinDateAndTime(const std::vector<std::string>& inputs)
 // as well is refused, so that neither is silently dropped.
 int MinuteOf(const CliContext& ctx, const MomentText& moment, const std::string& input);
 
+// The birthplace that "省/市" names; refused with the candidates when it names none or several.
+const Birthplace& PlaceOrRefuse(const std::string& text);
+
 // Where the birth took place and whether the day and the hour are read by its true solar time:
-// --longitude DEG and --solar-time (which needs it).
+// --longitude DEG or --place 省/市, and --solar-time (which needs one of them).
 struct BirthPlaceOptions {
     std::optional<double> longitude;
     bool solarTime = false;
@@ -44,7 +48,7 @@ BirthTime ReadBirthTimeOrRefuse(const DateTime& clock, const BirthPlaceOptions& 
 void AddBirthTimeJson(nlohmann::json& object, const BirthTime& time);
 
 // The options the commands that read birth moments share.
-inline const std::vector<std::string> kBirthPlaceOptions = {"--minute", "--longitude"};
+inline const std::vector<std::string> kBirthPlaceOptions = {"--minute", "--longitude", "--place"};
 inline const std::vector<std::string> kBirthPlaceFlags = {"--solar-time"};
 
 } // namespace seldora::cli

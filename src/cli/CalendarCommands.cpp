@@ -171,14 +171,16 @@ int Bazi(CliContext& ctx) {
 
 void AddCalendarCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"lunar"},
-                        "lunar 2000-01-01T12:00 … | - [--minute M] [--longitude DEG [--solar-time]]   lunar date, "
+                        "lunar 2000-01-01T12:00 … | - [--minute M] [--longitude DEG | --place 省/市 [--solar-time]]   "
+                        "lunar date, "
                         "four pillars and nayin",
                         Lunar, kBirthPlaceOptions, kBirthPlaceFlags});
     commands.push_back({{"terms"}, "terms 2000 [1880..2100] … | -   the 24 solar terms of a year", Terms});
     std::vector<std::string> baziFlags = kBirthPlaceFlags;
     baziFlags.push_back("--rule23");
     commands.push_back({{"bazi"},
-                        "bazi 2000-01-01 12[:MM] … | - [--minute M] [--longitude DEG [--solar-time]] [--rule23]   "
+                        "bazi 2000-01-01 12[:MM] … | - [--minute M] [--longitude DEG | --place 省/市 [--solar-time]] "
+                        "[--rule23]   "
                         "element profile and bazi report",
                         Bazi, kBirthPlaceOptions, baziFlags});
 }

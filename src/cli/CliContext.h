@@ -123,5 +123,6 @@ void AddLookupCommands(std::vector<CliCommand>& commands);
 void AddFilterCommands(std::vector<CliCommand>& commands);
 void AddPoetryCommands(std::vector<CliCommand>& commands);
 void AddRecommendCommands(std::vector<CliCommand>& commands);
+void AddPlaceCommands(std::vector<CliCommand>& commands);
 
 } // namespace seldora::cli

@@ -28,6 +28,7 @@ std::vector<CliCommand> AllCommands() {
     AddFilterCommands(commands);
     AddPoetryCommands(commands);
     AddRecommendCommands(commands);
+    AddPlaceCommands(commands);
     return commands;
 }
 

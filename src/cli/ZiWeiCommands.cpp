@@ -68,10 +68,11 @@ int ZiWei(CliContext& ctx) {
 
 void AddZiWeiCommands(std::vector<CliCommand>& commands) {
     commands.push_back({{"ziwei"},
-                        "ziwei 1990-05-20 12[:MM] [--minute M] [--longitude DEG [--solar-time]] [--female] [--chart 0..3] "
+                        "ziwei 1990-05-20 12[:MM] [--minute M] [--longitude DEG | --place 省/市 [--solar-time]] [--female] "
+                        "[--chart 0..3] "
                         "[--stars 0..3]   Zi Wei Dou Shu chart",
                         ZiWei,
-                        {"--minute", "--longitude", "--chart", "--stars"},
+                        {"--minute", "--longitude", "--place", "--chart", "--stars"},
                         {"--female", "--solar-time"}});
 }
 

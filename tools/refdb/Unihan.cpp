@@ -63,6 +63,14 @@ std::optional<std::string> ReadUnihanFile(const std::filesystem::path& dir, cons
 
 } // namespace
 
+std::filesystem::path FindUnihanDir() {
+    namespace fs = std::filesystem;
+    for (const char* dir : {"/usr/share/unicode", "/usr/share/unicode-data", "/usr/share/unicode/ucd"})
+        if (fs::exists(fs::path(dir) / "Unihan_Readings.txt.bz2") || fs::exists(fs::path(dir) / "Unihan_Readings.txt"))
+            return dir;
+    return "/usr/share/unicode";
+}
+
 bool UnihanData::load(const std::filesystem::path& dir, std::string* error) {
     // Unpacking is the slow part: the files unpack side by side, then their lines go in one by one.
     std::vector<std::future<std::optional<std::string>>> texts;

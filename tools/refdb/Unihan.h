@@ -52,6 +52,9 @@ private:
 
 // The place of a kTGH value ("2013:1234" -> 1234); 0 when it cannot be read.
 int ParseStandardNumber(std::string_view field);
+// Where the installed unicode-data package keeps the Unihan files.
+std::filesystem::path FindUnihanDir();
+
 // The first value of a space-separated field.
 std::string FirstValue(std::string_view field);
 // "U+5F35 U+5F20" -> the code points.

@@ -35,13 +35,6 @@ std::map<std::string, std::string> ParseArgs(int argc, char** argv) {
     return args;
 }
 
-fs::path FindUnihanDir() {
-    for (const char* dir : {"/usr/share/unicode", "/usr/share/unicode-data", "/usr/share/unicode/ucd"})
-        if (fs::exists(fs::path(dir) / "Unihan_Readings.txt.bz2") || fs::exists(fs::path(dir) / "Unihan_Readings.txt"))
-            return dir;
-    return "/usr/share/unicode";
-}
-
 int Fail(const std::string& message) {
     std::fprintf(stderr, "refdb: %s\n", message.c_str());
     return 1;

@@ -23,6 +23,8 @@ struct BabyProfile {
     bool rule23 = false;
     std::string birthLongitude; // decimal degrees east ("87.62"), "" when the birthplace is unknown
     bool solarTime = false;     // read the day and the hour by true solar time at the birthplace
+    // The birthplace chosen from the table (full names, both or neither); its longitude is birthLongitude.
+    std::string birthProvince, birthCity;
 
     std::string gender() const { return boy ? "男" : "女"; }
     // "YYYY-MM-DD HH:MM:00": the birth moment as the favourable-element and bazi computations read it.

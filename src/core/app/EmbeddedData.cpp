@@ -17,6 +17,7 @@ SELDORA_EMBEDDED(seldora_english_female)
 SELDORA_EMBEDDED(seldora_bad_names)
 SELDORA_EMBEDDED(seldora_sound_words)
 SELDORA_EMBEDDED(seldora_recommend_weights)
+SELDORA_EMBEDDED(seldora_birthplaces)
 
 namespace seldora {
 
@@ -31,5 +32,6 @@ std::string_view EmbeddedFemaleEnglishNames() { return seldora_english_female_vi
 std::string_view EmbeddedBadNames() { return seldora_bad_names_view(); }
 std::string_view EmbeddedSoundWords() { return seldora_sound_words_view(); }
 std::string_view EmbeddedRecommendWeights() { return seldora_recommend_weights_view(); }
+std::string_view EmbeddedBirthplaces() { return seldora_birthplaces_view(); }
 
 } // namespace seldora

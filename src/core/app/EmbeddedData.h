@@ -27,5 +27,7 @@ std::string_view EmbeddedBadNames();
 std::string_view EmbeddedSoundWords();
 // The weights of the recommendation of a name (data/recommend/weights.tsv).
 std::string_view EmbeddedRecommendWeights();
+// The birthplace table: "province\tcity\tkind\tlongitude" lines after '#' comment lines.
+std::string_view EmbeddedBirthplaces();
 
 } // namespace seldora

@@ -3,6 +3,7 @@
 #include "core/app/DataFolder.h"
 #include "core/app/SettingsFile.h"
 #include "core/calendar/BirthMoment.h"
+#include "core/calendar/Birthplaces.h"
 #include "core/calendar/DateTime.h"
 #include "core/chars/Strokes.h"
 #include "core/text/Gbk.h"
@@ -36,6 +37,8 @@ std::optional<ProfileRefusal> CheckProfileChoices(const BabyProfile& p) {
         return ProfileRefusal{"限定字不能包含换行等控制字符", ProfileField::FixedCharacter};
     if (std::string problem = LongitudeProblem(p.birthLongitude, p.solarTime); !problem.empty())
         return ProfileRefusal{std::move(problem), ProfileField::BirthPlace};
+    if ((!p.birthProvince.empty() || !p.birthCity.empty()) && !BirthplaceByNames(p.birthProvince, p.birthCity))
+        return ProfileRefusal{"出生地不在地名表中：" + p.birthProvince + "/" + p.birthCity, ProfileField::BirthPlace};
     if (NameLengthCount(p.nameLength) == 0)
         return ProfileRefusal{"名字总长应为 二字、三字 或 四字", ProfileField::NameLength};
     if (p.fixedPosition != "2" && p.fixedPosition != "3" && p.fixedPosition != "4")

@@ -36,6 +36,8 @@ std::optional<StoredProfile> ReadStoredProfile(const std::filesystem::path& sett
     s.rule23 = get("农历23时处理");
     s.birthLongitude = get("出生地经度");
     s.solarTime = get("按真太阳时排盘");
+    s.birthProvince = get("出生省份");
+    s.birthCity = get("出生城市");
     return s;
 }
 
@@ -62,6 +64,8 @@ void ApplyStoredProfile(const StoredProfile& s, BabyProfile& p) {
     p.boy = s.gender == "男";
     p.birthLongitude = s.birthLongitude;
     p.solarTime = s.solarTime == "是";
+    p.birthProvince = s.birthProvince;
+    p.birthCity = s.birthCity;
 }
 
 bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& p, std::string* error) {
@@ -88,6 +92,8 @@ bool WriteProfile(const std::filesystem::path& settingsFile, const BabyProfile& 
     set("农历23时处理", YesNo(p.rule23));
     set("出生地经度", p.birthLongitude);
     set("按真太阳时排盘", YesNo(p.solarTime));
+    set("出生省份", p.birthProvince);
+    set("出生城市", p.birthCity);
     if (ini.save(settingsFile, &ec)) return true;
     if (error) *error = FileErrorText(ec);
     return false;

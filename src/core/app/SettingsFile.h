@@ -13,7 +13,7 @@ struct StoredProfile {
     std::string fixedEnabled, fixedPosition, fixedCharacter;
     std::array<std::string, 5> elements;
     std::string matchFavourable, rule23;
-    std::string birthLongitude, solarTime;
+    std::string birthLongitude, solarTime, birthProvince, birthCity;
 };
 
 // nullopt when the file does not exist or cannot be read.

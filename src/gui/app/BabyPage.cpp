@@ -1,6 +1,7 @@
 #include "gui/app/BabyPage.h"
 
 #include "core/chars/CanonicalHan.h"
+#include "gui/app/BirthplacePicker.h"
 #include "gui/app/WidgetText.h"
 
 #include <QButtonGroup>
@@ -107,6 +108,10 @@ void BabyPage::buildControls() {
     m_longitude = Named(new QLineEdit, "编辑框出生地经度");
     m_longitude->setPlaceholderText(QStringLiteral("东经，如 87.6"));
     m_longitude->setMaximumWidth(120);
+    m_place = new BirthplacePicker;
+    connect(m_place, &BirthplacePicker::longitudeChosen, m_longitude, &QLineEdit::setText);
+    // A longitude typed by hand is no longer the chosen place's.
+    connect(m_longitude, &QLineEdit::textEdited, this, [this] { m_place->showPlace({}, {}); });
     m_solarTime = Named(new QCheckBox(QStringLiteral("按真太阳时排盘")), "选择框真太阳时");
     m_solarTime->setChecked(design.solarTime);
     m_save = Named(new QPushButton(QStringLiteral("保存设置")), "按钮保存设置");
@@ -158,6 +163,7 @@ void BabyPage::buildControls() {
            row({Note(QStringLiteral("公历")), m_year, new QLabel(QStringLiteral("年")), m_month,
                 new QLabel(QStringLiteral("月")), m_day, new QLabel(QStringLiteral("日")), m_hour,
                 new QLabel(QStringLiteral("时")), m_minute, new QLabel(QStringLiteral("分"))}));
+    addRow(QStringLiteral("出生地："), row({m_place, Note(QStringLiteral("(选择城市即填入经度)"))}));
     addRow(QStringLiteral("出生地经度："),
            row({m_longitude, m_solarTime, Note(QStringLiteral("(不填经度时按北京时间排盘)"))}));
     addRow(QStringLiteral("指定用字："), row({m_fixed, m_fixedPosition, new QLabel(QStringLiteral("个字")),
@@ -214,6 +220,8 @@ BabyProfile BabyPage::profile() const {
     p.rule23 = m_rule23->isChecked();
     p.birthLongitude = S(m_longitude->text().trimmed());
     p.solarTime = m_solarTime->isChecked();
+    p.birthProvince = m_place->province();
+    p.birthCity = m_place->city();
     return p;
 }
 
@@ -234,6 +242,7 @@ void BabyPage::loadStored(const StoredProfile& stored) {
     for (int i = 0; i < 5; ++i) m_elements[i]->setChecked(p.elements[i]);
     m_matchFavourable->setChecked(p.matchFavourable);
     m_rule23->setChecked(p.rule23);
+    m_place->showPlace(p.birthProvince, p.birthCity);
     m_longitude->setText(Q(p.birthLongitude));
     m_solarTime->setChecked(p.solarTime);
     (p.boy ? m_boy : m_girl)->setChecked(true);

@@ -21,6 +21,8 @@ class QRadioButton;
 
 namespace seldora::gui {
 
+class BirthplacePicker;
+
 class BabyPage : public QWidget {
     Q_OBJECT
 public:
@@ -80,6 +82,7 @@ private:
     std::array<QCheckBox*, 5> m_elements{};
     QCheckBox* m_matchFavourable = nullptr;
     QCheckBox* m_rule23 = nullptr;
+    BirthplacePicker* m_place = nullptr; // the birthplace chosen from the table, which fills m_longitude
     QLineEdit* m_longitude = nullptr;  // the birthplace's longitude, empty when unknown
     QCheckBox* m_solarTime = nullptr;  // 按真太阳时排盘
     QPushButton* m_save = nullptr;

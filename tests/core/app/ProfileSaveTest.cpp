@@ -234,7 +234,8 @@ TEST(ProfileSave, WritesEveryKeyInOrderInGbkWithoutSpaces) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(FromGbk(*bytes), "[个人信息]\r\n姓氏=欧阳\r\n几个字=三字\r\n性别=女\r\n年=2020\r\n月=01\r\n日=01\r\n时=00\r\n"
                                "分=01\r\n是否自定义=是\r\n限定第几个字=3\r\n限定字=玉\r\n金=否\r\n木=否\r\n水=否\r\n"
-                               "火=否\r\n土=否\r\n自动匹配喜用神=否\r\n农历23时处理=是\r\n出生地经度=\r\n按真太阳时排盘=否\r\n");
+                               "火=否\r\n土=否\r\n自动匹配喜用神=否\r\n农历23时处理=是\r\n出生地经度=\r\n按真太阳时排盘=否\r\n"
+                               "出生省份=\r\n出生城市=\r\n");
 }
 
 TEST(ProfileSave, ReportsWhetherTheSurnameChanged) {
@@ -305,7 +306,7 @@ TEST(ProfileSave, KeepsTheLinesOfTheSettingsFileItDoesNotOwn) {
     ASSERT_TRUE(SaveProfile(p, dir.path(), dialogs, TestHooks()).saved);
     const std::string text = FromGbk(*ReadFileBytes(dir / "seldora.ini"));
     EXPECT_EQ(text.rfind("; 我的备注\r\n[个人信息]\r\n姓氏=张\r\n初始数据=\r\n几个字=三字\r\n", 0), 0u) << text;
-    EXPECT_NE(text.find("按真太阳时排盘=否\r\n\r\n[窗口]\r\n宽=900\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("按真太阳时排盘=否\r\n出生省份=\r\n出生城市=\r\n\r\n[窗口]\r\n宽=900\r\n"), std::string::npos) << text;
 }
 
 TEST(SettingsFile, OneThatCannotBeReadIsNamedAndNeverOverwritten) {
