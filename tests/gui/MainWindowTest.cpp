@@ -29,7 +29,7 @@ TEST(MainWindow, PagesBarsAndNamedControls) {
     ASSERT_EQ(tabs->count(), captions.size());
     for (int i = 0; i < tabs->count(); ++i) {
         EXPECT_EQ(tabs->tabText(i), captions[i]);
-        EXPECT_EQ(tabs->widget(i), f.window->page(i));
+        EXPECT_TRUE(tabs->widget(i)->isAncestorOf(f.window->page(i))) << "tab " << i << " holds its page (in a scroll area)";
         EXPECT_NE(f.window->pageLayout(i), nullptr);
     }
     EXPECT_EQ(f.window->page(12), nullptr);

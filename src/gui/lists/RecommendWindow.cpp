@@ -87,7 +87,6 @@ void RecommendWindow::showRanked(const RecommendedNames& ranked, std::vector<Nam
     m_count->clear();
     if (!ranked.error.empty()) {
         m_context.dialogs->message(ranked.error);
-        emit refreshed();
         return;
     }
     m_list->appendRecords(std::move(records), false);
@@ -95,7 +94,6 @@ void RecommendWindow::showRanked(const RecommendedNames& ranked, std::vector<Nam
         m_list->setNameToolTip(static_cast<int>(i),
                                QString::fromStdString(RecommendationTip(ranked.best[i].recommendation)));
     m_count->setText(QStringLiteral("从 %1 个高分名字中推荐 %2 个").arg(ranked.ranked).arg(ranked.best.size()));
-    emit refreshed();
 }
 
 } // namespace seldora::gui

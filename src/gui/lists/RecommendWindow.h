@@ -25,13 +25,10 @@ public:
     RecommendWindow(AppContext& context, FavouritesService& favourites, QWidget* parent = nullptr);
 
     // Ranks the names of the profile as page 0 holds it now (the saved surname and favourable element) on a
-    // worker thread, then lists the best and emits `refreshed`; a profile no name can be made for is told in
+    // worker thread, then lists the best; a profile no name can be made for is told in
     // a message and leaves the list empty. A click while a ranking runs waits for that one.
     void refresh();
     bool ranking() const { return m_ranking; }
-
-signals:
-    void refreshed();
 
     ResultList* list() const { return m_list; }
     QPushButton* addButton() const { return m_add; }
