@@ -5,8 +5,6 @@ JOBS ?= $(shell nproc)
 # Compiler cache: several checkouts of the tree share compiled objects.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
-# Precompiled headers are cached only when ccache may ignore their macros and time stamps.
-export CCACHE_SLOPPINESS := pch_defines,time_macros
 LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 .PHONY: deps configure build run test package bench clean fuzz-build fuzz tsan-build tsan
