@@ -20,7 +20,7 @@ std::vector<std::vector<NameRecord>> Batches() {
         const std::string name = "张" + given[static_cast<size_t>(i % 8)] + given[static_cast<size_t>(i / 8 % 8)];
         batches.back().push_back({name, "张", "高分", "zhāng míng huá ", "火-水-水",
                                   std::to_string(11 + i % 7) + "-8-6", "11-8-14",
-                                  std::to_string(12 + i % 9) + ",19,14,7,33", 50 + (i * 7919) % 50});
+                                  std::to_string(12 + i % 9) + ",19,14,7,33", 50 + (i % 50) * 7919 % 50});
     }
     return batches;
 }
@@ -39,6 +39,6 @@ void BuildAndSortModel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
     state.SetLabel(column == 7 ? "by score" : column == 1 ? "by name" : "by grids");
 }
-BENCHMARK(BuildAndSortModel)->Arg(7)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndSortModel)->Arg(7)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
