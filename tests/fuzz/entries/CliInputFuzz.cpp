@@ -7,6 +7,7 @@
 #include "core/divination/DateTimeText.h"
 #include "core/text/Utf8.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -71,7 +72,9 @@ void Command(const std::vector<std::string>& words, bool json, const std::vector
     Require(code == 0 || code == 2, "a command ends with 0 or 2");
     Require(code == 0 || !err.str().empty(), "a refusal says why");
     Require(IsValidUtf8(out.str()) && IsValidUtf8(err.str()), "whatever it is given, it prints only UTF-8");
-    if (!json) return;
+    // Help is the one plain text a --json call prints: it describes the command rather than answer it.
+    const auto asksHelp = [&args](const std::string& word) { return std::find(args.begin(), args.end(), word) != args.end(); };
+    if (!json || asksHelp("-h") || asksHelp("--help")) return;
     std::istringstream lines(out.str());
     for (std::string printed; std::getline(lines, printed);)
         Require(nlohmann::json::accept(printed), "every --json line is one JSON object");
